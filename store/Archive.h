@@ -100,8 +100,8 @@ private:
     void writeLength(uint32_t length);
     uint32_t readLength();
     uint32_t readStoredIndex(uint16_t& word);
-    size_t readClassReference(uint16_t word, uint32_t tag);
-    const RecordClass& readClassRecord(const RecordClass& expected);
+    size_t readClassReference(uint32_t tag);
+    void readClassRecord();
     LoadedEntry& loadNewObject(size_t classEntry, const RecordClass& expected);
     LoadedEntry& referencedObject(uint32_t index, const RecordClass& expected);
     uint64_t available() const;
@@ -119,4 +119,5 @@ private:
     std::unordered_map<const void*, uint32_t> storedIndex_;  // classes and objects written
     std::vector<LoadedEntry> loaded_;                        // by index, when loading
     int objectSchema_ = -1;
+    size_t lastObjectIndex_ = 0;  // entry of the object the last reference named
 };
