@@ -149,12 +149,16 @@ void Archive::writeLength(uint32_t length) {
     }
 }
 
-// A length prefix; the wide-string marker comes back as kWideStringMarker itself, since no
-// two-byte length can take that value.
-uint32_t Archive::readLength() {
+// A length prefix. `wideMarker` (when given) reports the marker 0xFF 0xFFFE that announces a
+// UTF-16 string instead of a length.
+uint32_t Archive::readLength(bool* wideMarker) {
     const uint8_t byte = readByte();
     if (byte < 0xFF) return byte;
     const uint16_t word = readWord();
+    if (word == kWideStringMarker && wideMarker != nullptr) {
+        *wideMarker = true;
+        return 0;
+    }
     if (word < 0xFFFF) return word;
     return readDword();
 }
@@ -173,11 +177,11 @@ void Archive::writeString(std::string_view text) {
 }
 
 std::string Archive::readString() {
-    uint32_t length = readLength();
-    const bool wide = length == kWideStringMarker;
+    bool wide = false;
+    uint32_t length = readLength(&wide);
     uint64_t size = length;
     if (wide) {
-        length = readLength();
+        length = readLength(nullptr);
         size = uint64_t{length} * 2;
     }
     if (size > available()) fail(ArchiveErrorKind::EndOfFile, "a string longer than the data that follows");

@@ -98,7 +98,7 @@ private:
     void writeIndex(uint32_t index, uint32_t classBit);
     void writeClass(const RecordClass& recordClass);
     void writeLength(uint32_t length);
-    uint32_t readLength();
+    uint32_t readLength(bool* wideMarker);
     uint32_t readStoredIndex(uint16_t& word);
     size_t readClassReference(uint32_t tag);
     void readClassRecord();
