@@ -1,0 +1,16 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+// One string resource of the core: a numeric id and its UTF-8 text.
+struct CoreString {
+    int id;
+    std::string_view text;
+};
+
+// Any id -> the text of that string resource, or an empty view when the table has no such id.
+std::string_view coreString(int id);
+
+// The whole table, sorted by strictly increasing id.
+std::span<const CoreString> coreStringTable();
