@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -62,14 +63,14 @@ struct PictureShape {
     int lettersOf(DatePart part) const { return letters[static_cast<std::size_t>(part)]; }
 };
 
-// letter of a picture -> the part it names, or nothing for any other character.
-bool partOfLetter(char c, DatePart& part)
+// character of a picture -> the part its letter names, if any.
+std::optional<DatePart> partOfLetter(char c)
 {
     switch (c) {
-    case 'M': case 'm': part = DatePart::Month; return true;
-    case 'D': case 'd': part = DatePart::Day; return true;
-    case 'Y': case 'y': part = DatePart::Year; return true;
-    default: return false;
+    case 'M': case 'm': return DatePart::Month;
+    case 'D': case 'd': return DatePart::Day;
+    case 'Y': case 'y': return DatePart::Year;
+    default: return std::nullopt;
     }
 }
 
@@ -99,13 +100,12 @@ PictureShape readPicture(std::string_view picture)
     std::array<bool, 3> seen{};
     std::size_t placed = 0;
     for (std::size_t i = 0; i < picture.size(); ++i) {
-        DatePart part{};
-        if (partOfLetter(picture[i], part)) {
-            const auto slot = static_cast<std::size_t>(part);
+        if (const auto part = partOfLetter(picture[i])) {
+            const auto slot = static_cast<std::size_t>(*part);
             ++shape.letters[slot];
             if (!seen[slot]) {
                 seen[slot] = true;
-                shape.order[placed++] = part;
+                shape.order[placed++] = *part;
             }
         } else if (shape.separator.empty() && !isAsciiAlphanumeric(picture[i])) {
             shape.separator = characterAt(picture, i);

@@ -5,7 +5,7 @@ namespace {
 constexpr int64_t kJulianOfMarchFirstYearZero = 1721119; // JDN of 1 March of year 0
 constexpr int64_t kDaysPer400Years = 146097;
 constexpr int64_t kDaysPer4Years = 1461;
-constexpr int64_t kKnownSunday = 2445127;                // JDN of a Sunday (2 January 1983)
+constexpr int64_t kKnownSunday = 2445127;                // JDN of a Sunday (6 June 1982)
 constexpr int kLeapYear = 2000;                          // any leap year, for a month whose year is not set
 
 // month, day, year of any size -> JDN in 64 bits, before any wrap to 32 bits.
