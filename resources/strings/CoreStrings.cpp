@@ -49,6 +49,7 @@ constexpr std::array kCoreStrings{
     CoreString{5136, "T"},
     CoreString{5137, "W"},
     CoreString{5138, "F"},
+    CoreString{5306, "Error accessing Calendra.DLL. Contact Technical Support."},
 };
 
 bool idBefore(const CoreString& entry, int id)
