@@ -1,0 +1,169 @@
+#include "HolidayTables.h"
+
+#include "ResourceReader.h"
+#include "platform/FileNames.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr uint16_t kNoTableId = 0xFFFF;
+
+bool isLeapYear(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+// A stored pair is either the no-date marker or a real day of that year.
+bool isTableDate(MonthDay date, int year)
+{
+    static constexpr int kMonthLength[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (date == kNoTableDate)
+        return true;
+    if (date.month < 1 || date.month > 12 || date.day < 1)
+        return false;
+    const int length = kMonthLength[date.month - 1] + ((date.month == 2 && isLeapYear(year)) ? 1 : 0);
+    return date.day <= length;
+}
+
+// UTF-8 text -> its first maxCharacters characters, never cut inside a character.
+std::string firstCharacters(const std::string& text, size_t maxCharacters)
+{
+    size_t characters = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool startsCharacter = (static_cast<uint8_t>(text[i]) & 0xC0) != 0x80;
+        if (startsCharacter && ++characters > maxCharacters)
+            return text.substr(0, i);
+    }
+    return text;
+}
+
+} // namespace
+
+bool HolidayTables::loadHolidayTables(platform::UserMessages& messages)
+{
+    const std::string folder = platform::runningProgramFolder();
+    if (folder.empty()) {
+        freeHolidayTables();
+        messages.showMessage(kLoadFailedMessage, platform::MessageButtons::Ok);
+        return false;
+    }
+    return loadHolidayTables(folder, messages);
+}
+
+bool HolidayTables::loadHolidayTables(const std::string& folder, platform::UserMessages& messages)
+{
+    freeHolidayTables();
+    const std::optional<std::string> path = platform::findFileIgnoringCase(folder, std::string(kLibraryFileName));
+    if (path) {
+        platform::Module library(*path);
+        const auto find = [&library](auto key) { return library.findResource(platform::ResourceType::RcData, key); };
+        if (library.isOpen() && readFrom(find)) {
+            library_ = std::move(library);
+            return true;
+        }
+    }
+    messages.showMessage(kLoadFailedMessage, platform::MessageButtons::Ok);
+    return false;
+}
+
+bool HolidayTables::readTables(const platform::ResourceDirectoryView& resources)
+{
+    freeHolidayTables();
+    return readFrom([&resources](auto key) { return resources.find(platform::ResourceType::RcData, key); });
+}
+
+void HolidayTables::freeHolidayTables()
+{
+    loaded_ = false;
+    version_ = years_ = firstYear_ = 0;
+    tables_.clear();
+    library_.reset();
+}
+
+// Reads the index and every table it lists, each bounded by its own resource's size. Either
+// every table is read and kept, or nothing is.
+template <typename FindResource>
+bool HolidayTables::readFrom(const FindResource& find)
+{
+    const std::optional<std::span<const uint8_t>> index = find(kIndexResourceName);
+    if (!index)
+        return false;
+    ResourceReader reader(*index);
+    const std::optional<uint16_t> version = reader.readWord();
+    const std::optional<uint16_t> count = reader.readWord();
+    const std::optional<uint16_t> years = reader.readWord();
+    const std::optional<uint16_t> firstYear = reader.readWord();
+    if (!firstYear || size_t{*count} > reader.remaining() / 2)
+        return false;
+    std::vector<Table> tables;
+    tables.reserve(*count);
+    for (uint16_t i = 0; i < *count; ++i) {
+        const std::optional<std::span<const uint8_t>> bytes = find(*reader.readWord());
+        std::optional<Table> table = bytes ? readTable(*bytes, *firstYear, *years) : std::nullopt;
+        if (!table)
+            return false;
+        tables.push_back(std::move(*table));
+    }
+    tables_ = std::move(tables);
+    version_ = *version;
+    years_ = *years;
+    firstYear_ = *firstYear;
+    loaded_ = true;
+    return true;
+}
+
+std::optional<HolidayTables::Table> HolidayTables::readTable(std::span<const uint8_t> bytes, uint16_t firstYear,
+                                                             uint16_t years)
+{
+    ResourceReader reader(bytes);
+    const std::optional<std::string> name = reader.readText();
+    const std::optional<uint16_t> id = name ? reader.readWord() : std::nullopt;
+    const std::optional<uint16_t> flags = id ? reader.readWord() : std::nullopt;
+    if (!flags)
+        return std::nullopt;
+    Table table{firstCharacters(*name, kMaxNameCharacters), *id, *flags, {}};
+    const size_t stored = std::min<size_t>(years, reader.remaining() / 4);
+    table.dates.reserve(stored);
+    for (size_t i = 0; i < stored; ++i) {
+        const MonthDay date{*reader.readWord(), *reader.readWord()};
+        if (!isTableDate(date, firstYear + static_cast<int>(i)))
+            return std::nullopt;
+        table.dates.push_back(date);
+    }
+    return table;
+}
+
+const HolidayTables::Table* HolidayTables::tableAt(int i) const
+{
+    return (i >= 0 && i < tableCount()) ? &tables_[static_cast<size_t>(i)] : nullptr;
+}
+
+uint16_t HolidayTables::tableId(int i) const
+{
+    const Table* table = tableAt(i);
+    return table != nullptr ? table->id : kNoTableId;
+}
+
+const std::string& HolidayTables::tableName(int i) const
+{
+    static const std::string kNoName;
+    const Table* table = tableAt(i);
+    return table != nullptr ? table->name : kNoName;
+}
+
+uint16_t HolidayTables::tableFlags(int i) const
+{
+    const Table* table = tableAt(i);
+    return table != nullptr ? table->flags : 0;
+}
+
+MonthDay HolidayTables::tableDate(uint16_t tableId, int year) const
+{
+    const auto table = std::ranges::find(tables_, tableId, &Table::id);
+    if (table == tables_.end() || year < firstYear_ || year - firstYear_ >= years_)
+        return kNoTableDate;
+    const auto offset = static_cast<size_t>(year - firstYear_);
+    return offset < table->dates.size() ? table->dates[offset] : kNoTableDate;
+}

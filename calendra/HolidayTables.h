@@ -1,0 +1,89 @@
+#pragma once
+
+// The movable-date tables: for each holiday no rule can date (Easter, the Jewish, Muslim,
+// Orthodox and Chinese holidays), its date in each year of a fixed span. They are resources of
+// libCalendra.so; the planner loads them at start and keeps the library loaded for the run.
+
+#include "platform/Module.h"
+#include "platform/ResourceDirectoryView.h"
+#include "platform/UserMessages.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A table's date in one year: month 1-12 and day 1-31, or both 0xFFFF for no date.
+struct MonthDay {
+    uint16_t month;
+    uint16_t day;
+
+    bool hasDate() const { return month != 0xFFFF; }
+    friend bool operator==(const MonthDay&, const MonthDay&) = default;
+};
+
+inline constexpr MonthDay kNoTableDate{0xFFFF, 0xFFFF};
+
+class HolidayTables {
+public:
+    // "Error accessing Calendra.DLL. Contact Technical Support."
+    static constexpr int kLoadFailedMessage = 5306;
+    static constexpr std::string_view kLibraryFileName = "libCalendra.so";
+    static constexpr std::string_view kIndexResourceName = "EVENTS";
+    static constexpr size_t kMaxNameCharacters = 31;
+
+    // Loads the tables from libCalendra.so in the running program's folder (found ignoring the
+    // file name's case) and keeps the library loaded. Any failure (file missing, library not
+    // loadable, a resource missing or too short, a date that is not one) shows message 5306
+    // once and returns false with no tables held.
+    bool loadHolidayTables(platform::UserMessages& messages);
+    // The same from libCalendra.so in folder (an empty folder is the current one).
+    bool loadHolidayTables(const std::string& folder, platform::UserMessages& messages);
+
+    // The same from resources already at hand (the library's own), showing nothing on failure.
+    bool readTables(const platform::ResourceDirectoryView& resources);
+
+    // Forgets the tables and unloads the library.
+    void freeHolidayTables();
+
+    bool isLoaded() const { return loaded_; }
+
+    // The index's version (what the holiday definitions store as their tables version), the
+    // years each table covers and the first of them; 0 when nothing is loaded.
+    uint16_t version() const { return version_; }
+    uint16_t yearsPerTable() const { return years_; }
+    uint16_t firstYear() const { return firstYear_; }
+
+    // Tables in index order; i from 0 to tableCount() - 1. An i outside that range gives the id
+    // 0xFFFF, an empty name and no flags.
+    int tableCount() const { return static_cast<int>(tables_.size()); }
+    uint16_t tableId(int i) const;
+    const std::string& tableName(int i) const;
+    uint16_t tableFlags(int i) const;
+
+    // The date of the table with that id in year; kNoTableDate when no table has the id, the year
+    // lies outside the tables' span, or the table holds no date for it.
+    MonthDay tableDate(uint16_t tableId, int year) const;
+
+private:
+    struct Table {
+        std::string name;            // at most kMaxNameCharacters characters
+        uint16_t id;                 // the id tableDate looks tables up by
+        uint16_t flags;              // 0x0100 Jewish holidays, 0x8000 regional and other faiths'
+        std::vector<MonthDay> dates; // from firstYear on; at most yearsPerTable, fewer when the resource is shorter
+    };
+
+    template <typename FindResource>
+    bool readFrom(const FindResource& find);
+    static std::optional<Table> readTable(std::span<const uint8_t> bytes, uint16_t firstYear, uint16_t years);
+    const Table* tableAt(int i) const;
+
+    bool loaded_ = false;
+    uint16_t version_ = 0;
+    uint16_t years_ = 0;
+    uint16_t firstYear_ = 0;
+    std::vector<Table> tables_;
+    std::optional<platform::Module> library_;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+// The movable-date tables' resource script, read into the resources the library will carry. The
+// script's line format is described at the top of HolidayTables.rc.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One raw-data resource, known by numeric id or (when id is 0) by name.
+struct ScriptResource {
+    uint16_t id;                 // 1-65535, or 0 for a named resource
+    std::string name;            // the name of a named resource, empty otherwise
+    std::vector<uint8_t> bytes;  // the resource's contents, little-endian WORDs
+};
+
+class ResourceScript {
+public:
+    // Reads a whole script. A script that breaks any rule of the format yields no resources and
+    // the first fault found, with its line (0 for a fault of the script as a whole).
+    explicit ResourceScript(std::string_view text);
+
+    bool ok() const { return error_.empty(); }
+    int errorLine() const { return errorLine_; }
+    const std::string& error() const { return error_; }
+
+    // The index resource first, then the tables in the order the script defines them.
+    const std::vector<ScriptResource>& resources() const { return resources_; }
+
+private:
+    std::vector<ScriptResource> resources_;
+    std::string error_;
+    int errorLine_ = 0;
+};
