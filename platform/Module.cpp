@@ -17,8 +17,10 @@ std::string lastLoaderError(const char* fallback)
 
 Module::Module(const std::string& path)
 {
+    // A bare file name would send the loader searching the system's library folders.
+    const std::string file = path.find('/') == std::string::npos ? "./" + path : path;
     dlerror();
-    handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    handle_ = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle_ == nullptr) {
         error_ = lastLoaderError("the library could not be loaded");
         return;

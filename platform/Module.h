@@ -14,8 +14,9 @@ namespace platform {
 
 class Module {
 public:
-    // Loads the library at path, resolving every symbol now and keeping them out of the global
-    // scope. Check isOpen(); error() says why not.
+    // Loads the library at path (a bare file name is one in the current folder, never one the
+    // system searches for), resolving every symbol now and keeping them out of the global scope.
+    // Check isOpen(); error() says why not.
     explicit Module(const std::string& path);
     ~Module();
 

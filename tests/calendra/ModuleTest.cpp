@@ -72,3 +72,10 @@ TEST(Module, MovingHandsTheLoadedLibraryOver)
     third = std::move(second);
     EXPECT_TRUE(third.findResource(ResourceType::RcData, "EVENTS").has_value());
 }
+
+// A bare file name is a file of the current folder, even when the system has a library of that name.
+TEST(Module, ABareFileNameIsNeverSearchedFor)
+{
+    const Module library("libc.so.6");
+    EXPECT_FALSE(library.isOpen());
+}

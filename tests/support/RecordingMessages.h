@@ -49,8 +49,6 @@ public:
         return ids;
     }
 
-    void clear() { shown_.clear(); }
-
 private:
     platform::MessageAnswer nextAnswer()
     {
