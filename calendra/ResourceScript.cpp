@@ -43,6 +43,7 @@ struct TableDefinition {
     uint16_t flags;
     std::string name;
     std::vector<std::pair<uint16_t, uint16_t>> dates;  // month/day, or kNoDate/kNoDate
+    std::vector<int> dateLines;                        // the line of each date
 };
 
 bool isSpace(char c)
@@ -151,6 +152,7 @@ private:
     void readTable(int line, const std::vector<Token>& tokens);
     void readDates(int line, const std::vector<Token>& tokens);
     void checkOrderMatchesTables() const;
+    void checkLeapDays(const TableDefinition& table) const;
     ScriptResource indexResource() const;
     static ScriptResource tableResource(const TableDefinition& table);
 
@@ -219,7 +221,7 @@ void ScriptReader::readTable(int line, const std::vector<Token>& tokens)
         throw ScriptFault{line, "a table name has from 1 to 31 characters"};
     if (std::ranges::any_of(name, [](char c) { return static_cast<uint8_t>(c) < 0x20; }))
         throw ScriptFault{line, "a table name holds no control characters"};
-    tables_.push_back({line, resourceId, wordField(tokens[2], line, "the table id"), wordField(tokens[3], line, "the flags"), name, {}});
+    tables_.push_back({line, resourceId, wordField(tokens[2], line, "the table id"), wordField(tokens[3], line, "the flags"), name, {}, {}});
 }
 
 void ScriptReader::readDates(int line, const std::vector<Token>& tokens)
@@ -228,9 +230,11 @@ void ScriptReader::readDates(int line, const std::vector<Token>& tokens)
         throw ScriptFault{line, "a dates line must follow a table line"};
     if (tokens.size() < 2)
         throw ScriptFault{line, "a dates line lists at least one date"};
-    std::vector<std::pair<uint16_t, uint16_t>>& dates = tables_.back().dates;
-    for (size_t i = 1; i < tokens.size(); ++i)
-        dates.push_back(dateField(tokens[i], line));
+    TableDefinition& table = tables_.back();
+    for (size_t i = 1; i < tokens.size(); ++i) {
+        table.dates.push_back(dateField(tokens[i], line));
+        table.dateLines.push_back(line);
+    }
 }
 
 std::vector<ScriptResource> ScriptReader::finish() const
@@ -240,6 +244,8 @@ std::vector<ScriptResource> ScriptReader::finish() const
     if (order_.line == 0)
         throw ScriptFault{0, "the script has no order line"};
     checkOrderMatchesTables();
+    for (const TableDefinition& table : tables_)
+        checkLeapDays(table);
     std::vector<ScriptResource> resources{indexResource()};
     for (const TableDefinition& table : tables_)
         resources.push_back(tableResource(table));
@@ -257,6 +263,17 @@ void ScriptReader::checkOrderMatchesTables() const
             throw ScriptFault{table.line, "table " + std::to_string(table.resourceId) + " is not listed in the order line"};
         if (table.dates.empty())
             throw ScriptFault{table.line, "table " + std::to_string(table.resourceId) + " has no dates line"};
+    }
+}
+
+// Each date is of the year first year + its place in the table, so 29 February needs a leap year.
+void ScriptReader::checkLeapDays(const TableDefinition& table) const
+{
+    for (size_t i = 0; i < table.dates.size(); ++i) {
+        const long year = index_.firstYear + static_cast<long>(i);
+        const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+        if (table.dates[i] == std::pair<uint16_t, uint16_t>{2, 29} && !leap)
+            throw ScriptFault{table.dateLines[i], "2/29 falls in " + std::to_string(year) + ", which is not a leap year"};
     }
 }
 

@@ -74,6 +74,7 @@ TEST(ResourceScript, RejectsFaultsWithTheirLine)
     } cases[] = {
         {head + table + "date 4/3\n", 4, "not one of"},
         {head + table + "dates 2/30\n", 4, "\"2/30\""},
+        {head + table + "dates 4/3\ndates 2/29\n", 5, "2/29 falls in 1995, which is not a leap year"},
         {head + table + "dates 13/1\n", 4, "\"13/1\""},
         {head + table + "dates 4-3\n", 4, "\"4-3\""},
         {head + table + "dates 4/3/1994\n", 4, "\"4/3/1994\""},
