@@ -29,7 +29,8 @@ public:
 
     CFamily() = default;
     // A new household. With kRealFamily it also creates its household entry person (ID from
-    // people.nextId), puts it in the people list and among the members.
+    // people.nextId), puts it in the people list and among the members; should a damaged list
+    // already hold that ID, the family is left without an entry person (entryPersonId 0xFFFF).
     CFamily(std::string familyName, const CAddress& postalAddress, std::string info,
             uint16_t householdFlags, uint16_t householdId, CPersonList& people);
 
