@@ -1,4 +1,6 @@
 #include "Archive.h"
+#include "CPerson.h"
+#include "CPersonIDArray.h"
 #include "TextCodec.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +155,42 @@ TEST(Archive, BadReferencesAreTypedErrors) {
     for (const auto& c : cases) {
         EXPECT_EQ(loadError(c.bytes, [](Archive& ar) { ar.readObject(*findRecordClass("CPerson")); }), c.kind);
     }
+}
+
+// From index 0x7FFF on, objects and classes are named by the 0x7FFF escape and a double word.
+TEST(Archive, IndexesFrom0x7FFFAreEscaped) {
+    // The class takes index 1, so array 32765 (counting from 0) gets index 0x7FFF.
+    std::vector<std::unique_ptr<CPersonIDArray>> arrays;
+    for (int i = 0; i < 32767; ++i) arrays.push_back(std::make_unique<CPersonIDArray>());
+    CPerson first;
+    CPerson second;
+    const auto writeArrays = [&](Archive& ar) {
+        for (const auto& array : arrays) ar.writeObject(array.get());
+    };
+    const size_t arraysSize = store(writeArrays).size();
+    const size_t personSize = store([&](Archive& ar) { ar.writeObject(&first); }).size();
+    const Bytes bytes = store([&](Archive& ar) {
+        writeArrays(ar);
+        ar.writeObject(arrays[32765].get());  // index 0x7FFF
+        ar.writeObject(arrays[32766].get());  // index 0x8000
+        ar.writeObject(&first);               // new class at 0x8001, object 0x8002
+        ar.writeObject(&second);              // its class by the escaped index
+    });
+    const auto at = [&](size_t offset, size_t size) {
+        return Bytes(bytes.begin() + static_cast<long>(offset), bytes.begin() + static_cast<long>(offset + size));
+    };
+    EXPECT_EQ(at(arraysSize, 12), (Bytes{0xFF, 0x7F, 0xFF, 0x7F, 0x00, 0x00, 0xFF, 0x7F, 0x00, 0x80, 0x00, 0x00}));
+    EXPECT_EQ(at(arraysSize + 12 + personSize, 6), (Bytes{0xFF, 0x7F, 0x01, 0x80, 0x00, 0x80}));
+
+    load(bytes, [&](Archive& ar) {
+        std::vector<CRecord*> loaded;
+        for (int i = 0; i < 32767; ++i) loaded.push_back(ar.readObject(CPersonIDArray::kClass));
+        EXPECT_EQ(ar.readObject(CPersonIDArray::kClass), loaded[32765]);
+        EXPECT_EQ(ar.readObject(CPersonIDArray::kClass), loaded[32766]);
+        CRecord* person = ar.readObject(CPerson::kClass);
+        EXPECT_NE(ar.readObject(CPerson::kClass), person);
+        return 0;
+    });
 }
 
 TEST(Archive, FileStreamsRoundTripThroughTheBuffer) {
