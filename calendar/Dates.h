@@ -16,6 +16,18 @@ struct Date {
     friend bool operator==(const Date&, const Date&) = default;
 };
 
+// A month and day of some year, as holiday rules and the movable-date tables answer it; -1 in
+// both when there is no such date that year.
+struct MonthDay {
+    int month; // 1-12, or -1
+    int day;   // 1-31, or -1
+
+    bool hasDate() const { return month != -1; }
+    friend bool operator==(const MonthDay&, const MonthDay&) = default;
+};
+
+inline constexpr MonthDay kNoMonthDay{-1, -1};
+
 // month 1-12, day 1-31, year (or -1 for any part) -> JDN; 0 when any part is -1.
 int32_t toJulian(int month, int day, int year);
 int32_t toJulian(const Date& date);

@@ -9,22 +9,26 @@
 namespace {
 
 constexpr uint16_t kNoTableId = 0xFFFF;
+constexpr uint16_t kNoDateWord = 0xFFFF;  // both words of a stored pair for a year without a date
 
 bool isLeapYear(int year)
 {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
-// A stored pair is either the no-date marker or a real day of that year.
-bool isTableDate(MonthDay date, int year)
+// A stored pair -> the date it stands for in year: kNoMonthDay for the no-date marker, nothing
+// when it is neither that marker nor a real day of that year.
+std::optional<MonthDay> tableDateOf(uint16_t month, uint16_t day, int year)
 {
     static constexpr int kMonthLength[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (date == kNoTableDate)
-        return true;
-    if (date.month < 1 || date.month > 12 || date.day < 1)
-        return false;
-    const int length = kMonthLength[date.month - 1] + ((date.month == 2 && isLeapYear(year)) ? 1 : 0);
-    return date.day <= length;
+    if (month == kNoDateWord && day == kNoDateWord)
+        return kNoMonthDay;
+    if (month < 1 || month > 12 || day < 1)
+        return std::nullopt;
+    const int length = kMonthLength[month - 1] + ((month == 2 && isLeapYear(year)) ? 1 : 0);
+    if (day > length)
+        return std::nullopt;
+    return MonthDay{month, day};
 }
 
 // UTF-8 text -> its first maxCharacters characters, never cut inside a character.
@@ -127,10 +131,12 @@ std::optional<HolidayTables::Table> HolidayTables::readTable(std::span<const uin
     const size_t stored = std::min<size_t>(years, reader.remaining() / 4);
     table.dates.reserve(stored);
     for (size_t i = 0; i < stored; ++i) {
-        const MonthDay date{*reader.readWord(), *reader.readWord()};
-        if (!isTableDate(date, firstYear + static_cast<int>(i)))
+        const uint16_t month = *reader.readWord();
+        const uint16_t day = *reader.readWord();
+        const std::optional<MonthDay> date = tableDateOf(month, day, firstYear + static_cast<int>(i));
+        if (!date)
             return std::nullopt;
-        table.dates.push_back(date);
+        table.dates.push_back(*date);
     }
     return table;
 }
@@ -163,7 +169,7 @@ MonthDay HolidayTables::tableDate(uint16_t tableId, int year) const
 {
     const auto table = std::ranges::find(tables_, tableId, &Table::id);
     if (table == tables_.end() || year < firstYear_ || year - firstYear_ >= years_)
-        return kNoTableDate;
+        return kNoMonthDay;
     const auto offset = static_cast<size_t>(year - firstYear_);
-    return offset < table->dates.size() ? table->dates[offset] : kNoTableDate;
+    return offset < table->dates.size() ? table->dates[offset] : kNoMonthDay;
 }

@@ -4,6 +4,7 @@
 // Orthodox and Chinese holidays), its date in each year of a fixed span. They are resources of
 // libCalendra.so; the planner loads them at start and keeps the library loaded for the run.
 
+#include "calendar/Dates.h"
 #include "platform/Module.h"
 #include "platform/ResourceDirectoryView.h"
 #include "platform/UserMessages.h"
@@ -15,17 +16,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-// A table's date in one year: month 1-12 and day 1-31, or both 0xFFFF for no date.
-struct MonthDay {
-    uint16_t month;
-    uint16_t day;
-
-    bool hasDate() const { return month != 0xFFFF; }
-    friend bool operator==(const MonthDay&, const MonthDay&) = default;
-};
-
-inline constexpr MonthDay kNoTableDate{0xFFFF, 0xFFFF};
 
 class HolidayTables {
 public:
@@ -64,8 +54,8 @@ public:
     const std::string& tableName(int i) const;
     uint16_t tableFlags(int i) const;
 
-    // The date of the table with that id in year; kNoTableDate when no table has the id, the year
-    // lies outside the tables' span, or the table holds no date for it.
+    // The date of the table with that id in year; kNoMonthDay when no table has the id, the year
+    // lies outside the tables' span, or the table holds no date for it (a stored 0xFFFF/0xFFFF).
     MonthDay tableDate(uint16_t tableId, int year) const;
 
 private:
@@ -73,7 +63,7 @@ private:
         std::string name;            // at most kMaxNameCharacters characters
         uint16_t id;                 // the id tableDate looks tables up by
         uint16_t flags;              // 0x0100 Jewish holidays, 0x8000 regional and other faiths'
-        std::vector<MonthDay> dates; // from firstYear on; at most yearsPerTable, fewer when the resource is shorter
+        std::vector<MonthDay> dates; // from firstYear on, kNoMonthDay for none; at most yearsPerTable, fewer when the resource is shorter
     };
 
     template <typename FindResource>

@@ -34,8 +34,9 @@ std::vector<uint8_t> tableBytes(const std::string& name, uint16_t id, const std:
     appendWord(bytes, id);
     appendWord(bytes, 0x8000);
     for (const MonthDay date : dates) {
-        appendWord(bytes, date.month);
-        appendWord(bytes, date.day);
+        // kNoMonthDay goes out as the stored no-date pair 0xFFFF/0xFFFF.
+        appendWord(bytes, static_cast<uint16_t>(date.month));
+        appendWord(bytes, static_cast<uint16_t>(date.day));
     }
     return bytes;
 }
@@ -71,7 +72,7 @@ private:
     AlmanoraResourceDirectory directory_{};
 };
 
-const std::vector<MonthDay> kThreeDates{{4, 3}, kNoTableDate, {2, 29}};  // 1996 is a leap year
+const std::vector<MonthDay> kThreeDates{{4, 3}, kNoMonthDay, {2, 29}};  // 1996 is a leap year
 
 } // namespace
 
@@ -88,10 +89,10 @@ TEST(HolidayTablesRead, ReadsTablesThroughALowerCaseIndexName)
     EXPECT_EQ(tables.tableName(1), "Easter");
     EXPECT_EQ(tables.tableFlags(1), 0x8000);
     EXPECT_EQ(tables.tableDate(4000, 1996), (MonthDay{2, 29}));
-    EXPECT_EQ(tables.tableDate(4000, 1995), kNoTableDate);
+    EXPECT_EQ(tables.tableDate(4000, 1995), kNoMonthDay);
     EXPECT_EQ(tables.tableDate(4101, 1994), (MonthDay{3, 27}));
-    EXPECT_EQ(tables.tableDate(4101, 1995), kNoTableDate);
-    EXPECT_EQ(tables.tableDate(4001, 1994), kNoTableDate);
+    EXPECT_EQ(tables.tableDate(4101, 1995), kNoMonthDay);
+    EXPECT_EQ(tables.tableDate(4001, 1994), kNoMonthDay);
 }
 
 // Any cut of the index loses a field or a listed table.
@@ -125,7 +126,7 @@ TEST(HolidayTablesRead, ATableCutShortKeepsOnlyItsWholeDates)
             continue;
         const size_t whole = (cut - header) / 4;
         for (size_t i = 0; i < kThreeDates.size(); ++i) {
-            const MonthDay expected = i < whole ? kThreeDates[i] : kNoTableDate;
+            const MonthDay expected = i < whole ? kThreeDates[i] : kNoMonthDay;
             EXPECT_EQ(tables.tableDate(4000, 1994 + static_cast<int>(i)), expected) << "cut at " << cut;
         }
     }
@@ -140,10 +141,10 @@ TEST(HolidayTablesRead, YearsPerTableBoundsTheDatesInBothDirections)
         resources.add(4000, tableBytes("Easter", 4000, kThreeDates));
         HolidayTables tables;
         ASSERT_TRUE(resources.readInto(tables));
-        EXPECT_EQ(tables.tableDate(4000, 1994), (years > 0 ? MonthDay{4, 3} : kNoTableDate)) << years;
-        EXPECT_EQ(tables.tableDate(4000, 1996), (years > 2 ? MonthDay{2, 29} : kNoTableDate)) << years;
-        EXPECT_EQ(tables.tableDate(4000, 1997), kNoTableDate) << years;
-        EXPECT_EQ(tables.tableDate(4000, 1994 + 0xFFFE), kNoTableDate) << years;
+        EXPECT_EQ(tables.tableDate(4000, 1994), (years > 0 ? MonthDay{4, 3} : kNoMonthDay)) << years;
+        EXPECT_EQ(tables.tableDate(4000, 1996), (years > 2 ? MonthDay{2, 29} : kNoMonthDay)) << years;
+        EXPECT_EQ(tables.tableDate(4000, 1997), kNoMonthDay) << years;
+        EXPECT_EQ(tables.tableDate(4000, 1994 + 0xFFFE), kNoMonthDay) << years;
     }
 }
 
@@ -216,5 +217,5 @@ TEST(HolidayTablesRead, AFailedReadDropsTablesReadBefore)
     ASSERT_TRUE(good.readInto(tables));
     EXPECT_FALSE(bad.readInto(tables));
     EXPECT_EQ(tables.tableCount(), 0);
-    EXPECT_EQ(tables.tableDate(4000, 1994), kNoTableDate);
+    EXPECT_EQ(tables.tableDate(4000, 1994), kNoMonthDay);
 }

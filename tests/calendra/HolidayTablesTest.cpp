@@ -62,7 +62,9 @@ TEST(CalendraResources, EveryTableIsExactlyTheShippedBytes)
         for (const uint8_t byte : littleEndianWords({table.id, table.flags}))
             expected.push_back(byte);
         for (const MonthDay date : table.dates) {
-            for (const uint8_t byte : littleEndianWords({date.month, date.day}))
+            // A year without a date is stored as 0xFFFF/0xFFFF, the 16-bit form of -1.
+            for (const uint8_t byte :
+                 littleEndianWords({static_cast<uint16_t>(date.month), static_cast<uint16_t>(date.day)}))
                 expected.push_back(byte);
         }
         const auto resource = library.findResource(platform::ResourceType::RcData, table.id);
@@ -92,7 +94,7 @@ TEST_F(ShippedHolidayTables, EveryDateFrom1994To2010IsTheShippedOne)
     for (const shipped::Table& table : shipped::kTables) {
         for (int year = 1994; year <= 2010; ++year) {
             const auto offset = static_cast<size_t>(year - 1994);
-            const MonthDay expected = offset < table.dates.size() ? table.dates[offset] : kNoTableDate;
+            const MonthDay expected = offset < table.dates.size() ? table.dates[offset] : kNoMonthDay;
             const MonthDay date = tables.tableDate(table.id, year);
             EXPECT_EQ(date.month, expected.month) << "table " << table.id << " year " << year;
             EXPECT_EQ(date.day, expected.day) << "table " << table.id << " year " << year;
@@ -106,18 +108,18 @@ TEST_F(ShippedHolidayTables, YearsOutsideTheSpanOrPastATablesEndHaveNoDate)
 {
     for (const shipped::Table& table : shipped::kTables) {
         for (const int year : {INT_MIN, -1, 0, 1880, 1993, 2011, 2012, 9999, INT_MAX})
-            EXPECT_EQ(tables.tableDate(table.id, year), kNoTableDate) << "table " << table.id << " year " << year;
+            EXPECT_EQ(tables.tableDate(table.id, year), kNoMonthDay) << "table " << table.id << " year " << year;
     }
     EXPECT_EQ(tables.tableDate(4012, 2010), (MonthDay{4, 13}));
     EXPECT_EQ(tables.tableDate(4020, 2007), (MonthDay{4, 11}));
     for (const int year : {2008, 2009, 2010})
-        EXPECT_EQ(tables.tableDate(4020, year), kNoTableDate) << year;
+        EXPECT_EQ(tables.tableDate(4020, year), kNoMonthDay) << year;
 }
 
 TEST_F(ShippedHolidayTables, UnknownTablesAndIndexesGiveNothing)
 {
-    EXPECT_EQ(tables.tableDate(4015, 2000), kNoTableDate);
-    EXPECT_EQ(tables.tableDate(0, 2000), kNoTableDate);
+    EXPECT_EQ(tables.tableDate(4015, 2000), kNoMonthDay);
+    EXPECT_EQ(tables.tableDate(0, 2000), kNoMonthDay);
     for (const int i : {-1, 19, INT_MAX}) {
         EXPECT_EQ(tables.tableId(i), 0xFFFF) << i;
         EXPECT_EQ(tables.tableName(i), "") << i;
@@ -131,7 +133,7 @@ TEST_F(ShippedHolidayTables, FreeingForgetsEverything)
     EXPECT_FALSE(tables.isLoaded());
     EXPECT_EQ(tables.tableCount(), 0);
     EXPECT_EQ(tables.version(), 0);
-    EXPECT_EQ(tables.tableDate(4000, 2000), kNoTableDate);
+    EXPECT_EQ(tables.tableDate(4000, 2000), kNoMonthDay);
     ASSERT_TRUE(tables.loadHolidayTables(kLibraryFolder, messages));
     EXPECT_EQ(tables.tableDate(4000, 2000), (MonthDay{4, 23}));
 }
@@ -165,7 +167,7 @@ TEST(HolidayTablesLoad, AnUnusableLibraryShowsMessage5306Once)
         EXPECT_EQ(messages.shown().front().buttons, platform::MessageButtons::Ok);
         EXPECT_FALSE(tables.isLoaded());
         EXPECT_EQ(tables.tableCount(), 0);
-        EXPECT_EQ(tables.tableDate(4000, 2000), kNoTableDate);
+        EXPECT_EQ(tables.tableDate(4000, 2000), kNoMonthDay);
     }
     EXPECT_EQ(coreString(HolidayTables::kLoadFailedMessage), "Error accessing Calendra.DLL. Contact Technical Support.");
 }

@@ -16,7 +16,7 @@ inline constexpr uint16_t kVersion = 2;
 inline constexpr uint16_t kYears = 17;
 inline constexpr uint16_t kFirstYear = 1994;
 
-inline constexpr MonthDay None = kNoTableDate;
+inline constexpr MonthDay None = kNoMonthDay;
 
 struct Table {
     uint16_t id;
