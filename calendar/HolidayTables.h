@@ -4,7 +4,7 @@
 // Orthodox and Chinese holidays), its date in each year of a fixed span. They are resources of
 // libCalendra.so; the planner loads them at start and keeps the library loaded for the run.
 
-#include "calendar/Dates.h"
+#include "Dates.h"
 #include "platform/Module.h"
 #include "platform/ResourceDirectoryView.h"
 #include "platform/UserMessages.h"
