@@ -203,9 +203,16 @@ std::string personDateText(int32_t jdn, bool parenthesised)
         return {};
     }
     const Date date = fromJulian(jdn);
-    std::string result = monthName(date.month, false) + "-" + numberText(date.day);
+    std::string result = parenthesised ? " (" : "";
+    result += monthName(date.month, false);
+    result += '-';
+    result += numberText(date.day);
     if (date.year >= kFirstKnownYear) {
-        result += "-" + numberText(date.year);
+        result += '-';
+        result += numberText(date.year);
     }
-    return parenthesised ? " (" + result + ")" : result;
+    if (parenthesised) {
+        result += ')';
+    }
+    return result;
 }
