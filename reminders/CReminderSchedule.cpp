@@ -1,0 +1,189 @@
+#include "CReminderSchedule.h"
+
+#include "CNoteCalendar.h"
+#include "CReminder.h"
+#include "CReminderList.h"
+#include "Clock.h"
+#include "Dates.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// The next month's occurrence carries a notice across a month end only this far.
+constexpr int64_t kLookAheadDays = 45;
+
+bool suppressed(const CReminder& reminder)
+{
+    return (reminder.kind & (CReminder::kSuppressed | CReminder::kHidden)) != 0;
+}
+
+bool isDate(int month, int day, int year)
+{
+    return month >= 1 && month <= 12 && year != -1 && day >= 1 && day <= daysInMonth(month, year);
+}
+
+// month, day, year from the occurrence rules -> the JDN of that occurrence, or 0 when there is
+// none, or when the day does not exist in that month (the 31st of a monthly note in April).
+int32_t occurrenceJulian(int month, int day, int year)
+{
+    return isDate(month, day, year) ? toJulian(month, day, year) : 0;
+}
+
+} // namespace
+
+CReminderSchedule::CReminderSchedule(CReminderList& notes, const CNoteCalendar& calendar)
+    : notes_(notes), calendar_(calendar)
+{
+}
+
+bool CReminderSchedule::IsDueOn(const CReminder& reminder, int month, int day, int year,
+                                bool countTheDay) const
+{
+    return dueEventOn(reminder, month, day, year, countTheDay) != 0;
+}
+
+int32_t CReminderSchedule::dueEventOn(const CReminder& reminder, int month, int day, int year,
+                                      bool countTheDay) const
+{
+    if (suppressed(reminder) || !isDate(month, day, year)) {
+        return 0;
+    }
+    const int64_t asked = toJulian(month, day, year);
+    const int thisMonth = calendar_.monthOf(reminder, month, year, false);
+    const int32_t thisEvent =
+        occurrenceJulian(thisMonth, calendar_.dayInMonth(reminder, thisMonth, day, year, false), year);
+
+    // The next month's first occurrence, so that a notice reaches across the month's end.
+    const Date next = nextMonth(Date{month, 1, year});
+    const int nextEventMonth = calendar_.monthOf(reminder, next.month, next.year, false);
+    int32_t nextEvent = occurrenceJulian(
+        nextEventMonth, calendar_.dayInMonth(reminder, next.month, 1, next.year, false), next.year);
+    if (nextEvent - asked < 0 || nextEvent - asked > kLookAheadDays) {
+        nextEvent = 0;
+    }
+
+    const bool thisExcluded = thisEvent == 0 || calendar_.excludedOn(reminder, thisEvent);
+    const bool nextExcluded = nextEvent == 0 || calendar_.excludedOn(reminder, nextEvent);
+    if (thisExcluded && nextExcluded) {
+        return 0;
+    }
+    const CNoteCalendar::YearsSince years = calendar_.yearsSinceOfNote(reminder, year);
+    if (years.known && years.years < 0) {
+        return 0;
+    }
+    const int notice = static_cast<int16_t>(reminder.noticeDays);
+    if (!thisExcluded) {
+        const int64_t ahead = thisEvent - asked;
+        if ((countTheDay && ahead == 0) || (ahead > 0 && ahead <= notice)) {
+            return thisEvent;
+        }
+    }
+    if (!nextExcluded) {
+        const int64_t ahead = nextEvent - asked;
+        if (ahead >= 1 && ahead <= notice) {
+            return nextEvent;
+        }
+    }
+    return 0;
+}
+
+bool CReminderSchedule::mayBeDue(const CReminder& reminder, int month, int year) const
+{
+    if (suppressed(reminder) || reminder.remind == 0) {
+        return false;
+    }
+    if (reminder.repeat != 0) {
+        return true;
+    }
+    // A one-off note counts in its own year, or in December for an event in January.
+    const Date start = fromJulian(static_cast<int32_t>(reminder.startDate));
+    return start.year == year || (month == 12 && start.month == 1 && start.year == year + 1);
+}
+
+std::vector<uint16_t> CReminderSchedule::dueList(int month, int day, int year, bool countTheDay,
+                                                 bool includeDeferred) const
+{
+    const int32_t asked = toJulian(month, day, year);
+    std::vector<std::pair<int32_t, uint16_t>> due;  // event date, note ID
+    for (const auto& [id, note] : notes_.entries()) {
+        if (!mayBeDue(*note, month, year) ||
+            (!includeDeferred && !CReminderList::remindActiveOn(*note, static_cast<uint32_t>(asked)))) {
+            continue;
+        }
+        const int32_t event = dueEventOn(*note, month, day, year, countTheDay);
+        if (event != 0) {
+            due.emplace_back(event, id);
+        }
+    }
+    std::stable_sort(due.begin(), due.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<uint16_t> ids;
+    ids.reserve(due.size());
+    for (const auto& entry : due) {
+        ids.push_back(entry.second);
+    }
+    return ids;
+}
+
+bool CReminderSchedule::AnyDueToday() const
+{
+    const int32_t now = todayJulian();
+    const Date date = fromJulian(now);
+    return std::any_of(notes_.entries().begin(), notes_.entries().end(), [&](const auto& entry) {
+        const CReminder& note = *entry.second;
+        return mayBeDue(note, date.month, date.year) &&
+               CReminderList::remindActiveOn(note, static_cast<uint32_t>(now)) &&
+               IsDueOn(note, date.month, date.day, date.year, true);
+    });
+}
+
+std::vector<uint16_t> CReminderSchedule::DueToday(bool includeDeferred) const
+{
+    const Date date = today();
+    return dueList(date.month, date.day, date.year, true, includeDeferred);
+}
+
+std::vector<uint16_t> CReminderSchedule::DueOnDate(int month, int day, int year) const
+{
+    return dueList(month, day, year, false, true);
+}
+
+std::vector<CReminder*> CReminderSchedule::RemindersOnDate(int month, int day, int year,
+                                                           bool includeHolidayReminders) const
+{
+    std::vector<CReminder*> onDate;
+    for (const auto& entry : notes_.entries()) {
+        CReminder& note = *entry.second;
+        if (suppressed(note) ||
+            (!includeHolidayReminders && (note.kind & CReminder::kHolidayOwnNote) != 0)) {
+            continue;
+        }
+        if (calendar_.occursOn(note, month, day, year)) {
+            onDate.push_back(&note);
+        }
+    }
+    return onDate;
+}
+
+std::vector<CReminder*> CReminderSchedule::HolidayRemindersOnDate(int month, int day, int year) const
+{
+    std::vector<CReminder*> onDate;
+    for (const auto& entry : notes_.entries()) {
+        CReminder& note = *entry.second;
+        if ((note.kind & CReminder::kHolidayOwnNote) == 0 || suppressed(note)) {
+            continue;
+        }
+        if (calendar_.monthOf(note, month, year, false) == month &&
+            calendar_.dayInMonth(note, month, day, year, false) == day) {
+            onDate.push_back(&note);
+        }
+    }
+    return onDate;
+}
+
+void CReminderSchedule::SetReminderEnabled(CReminder& reminder, bool on)
+{
+    notes_.setRemind(reminder, on);
+}
