@@ -100,7 +100,17 @@ constexpr std::array kCoreStrings{
     CoreString{5197, "Ascension"},
     CoreString{5198, "Memorial Day Observed"},
     CoreString{5199, "Canada Day (Can)"},
+    // Messages of the data file.
+    CoreString{5300, "Error opening Almanora data file."},
+    CoreString{5301, "Error closing Almanora data file."},
+    CoreString{5302, "Error opening 'VORIVEZ.DAT' Almanora data file, create default events?"},
     CoreString{5306, "Error accessing Calendra.DLL. Contact Technical Support."},
+    CoreString{5313, "Invalid path to data file, please try to reinstall Almanora."},
+    CoreString{5316, "Your data file is getting full, data will be compacted."},
+    // A data file that cannot be read is kept aside (%s: where) and its backup offered (%s: the backup).
+    CoreString{5318, "Your Almanora data file could not be read. It has been kept unchanged as \"%s\"."},
+    CoreString{5319, "The backup of your Almanora data file, \"%s\", can be read. Use it instead of the default events?"},
+    CoreString{5447, "You managed to create a bad family record.\r\nPlease notify Development."},
     // Names of the later built-in holiday definitions.
     CoreString{6000, "Assumption"},
     CoreString{6001, "International Children's Day"},
