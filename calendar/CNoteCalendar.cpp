@@ -105,16 +105,16 @@ bool CNoteCalendar::usable(const CReminder& note)
 
 bool CNoteCalendar::excludedOn(const CReminder& note, int32_t jdn) const
 {
-    return excludedOn(note, startOf(note), jdn);
+    return excludedOn(note, startOf(note), jdn, note.repeat == kOnce ? fromJulian(jdn).year : 0);
 }
 
-bool CNoteCalendar::excludedOn(const CReminder& note, const Start& start, int32_t jdn) const
+bool CNoteCalendar::excludedOn(const CReminder& note, const Start& start, int32_t jdn, int yearOfDay) const
 {
     if (!usable(note)) {
         return true;
     }
     if (note.repeat == kOnce) {
-        return fromJulian(jdn).year != start.date.year;
+        return jdn == 0 || yearOfDay != start.date.year;
     }
     return jdn == 0 || jdn < start.jdn || (note.endDate != 0 && int64_t{jdn} > int64_t{note.endDate});
 }
@@ -254,13 +254,13 @@ CNoteCalendar::YearsSince CNoteCalendar::yearsSinceOfNote(const CReminder& note,
     return yearsSince(*person, birthday ? PersonDate::Birthday : PersonDate::Anniversary, year);
 }
 
+// Runs for every note on every day of a month grid, so the cheap tests of month and day come
+// before the note's bounds; the answer is the same in any order.
 bool CNoteCalendar::occursOn(const CReminder& note, int month, int day, int year) const
 {
-    if (!isMonth(month) || year == -1 || day < 1 || day > daysInMonth(month, year)) {
-        return false;
-    }
-    const Start start = startOf(note);
-    if (excludedOn(note, start, toJulian(month, day, year))) {
+    const bool isDate = isMonth(month) && year != -1 && day >= 1 &&
+                        (day <= 28 || day <= daysInMonth(month, year));
+    if (!isDate || !usable(note)) {
         return false;
     }
     if (isHolidayNote(note)) {
@@ -268,11 +268,13 @@ bool CNoteCalendar::occursOn(const CReminder& note, int month, int day, int year
         if (date.month != month || date.day != day) {
             return false;
         }
-    } else if (monthOf(note, start, month, year, false) != month ||
-               dayInMonth(note, start, month, day, year, false) != day) {
+    }
+    const Start start = startOf(note);
+    if (!isHolidayNote(note) && (monthOf(note, start, month, year, false) != month ||
+                                 dayInMonth(note, start, month, day, year, false) != day)) {
         return false;
     }
-    if (note.repeat == kOnce && year != start.date.year) {
+    if (excludedOn(note, start, toJulian(month, day, year), year)) {
         return false;
     }
     const YearsSince years = yearsSinceOfNote(note, year);

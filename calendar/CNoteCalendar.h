@@ -79,7 +79,8 @@ private:
     // A start date (a JDN within 31 bits) and a repeat type 0-10: without both a note falls
     // nowhere.
     static bool usable(const CReminder& note);
-    bool excludedOn(const CReminder& note, const Start& start, int32_t jdn) const;
+    // yearOfDay is the year of jdn; only one-off notes read it.
+    bool excludedOn(const CReminder& note, const Start& start, int32_t jdn, int yearOfDay) const;
     int monthOf(const CReminder& note, const Start& start, int month, int year, bool allowBefore) const;
     int dayInMonth(const CReminder& note, const Start& start, int month, int fromDay, int year,
                    bool allowBefore) const;

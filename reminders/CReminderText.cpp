@@ -120,16 +120,16 @@ std::string CReminderText::definitionName(uint16_t definitionId) const
 
 // Birthday or anniversary of the note's first person (and spouse): the names, " - ", the age or
 // years married reached in `year` when that year is known, and the definition's name.
-std::string CReminderText::personDateText(const CReminder& reminder, int year, bool fullNames) const
+std::string CReminderText::personDateText(const CReminder& reminder, const CPerson& first, int year,
+                                          bool fullNames) const
 {
-    const CPersonList& people = calendar_.people();
-    const CPerson& first = *people.lookup(reminder.people[0]);
-    const CPerson* second = reminder.people.size() > 1 ? people.lookup(reminder.people[1]) : nullptr;
-    std::string text = reminder.eventId == CEvent::kAnniversaryId && second != nullptr
-                           ? couple(first, *second, fullNames)
-                           : personName(first, fullNames);
+    const bool anniversary = reminder.eventId == CEvent::kAnniversaryId;
+    const CPerson* second =
+        anniversary && reminder.people.size() > 1 ? calendar_.people().lookup(reminder.people[1]) : nullptr;
+    std::string text = second != nullptr ? couple(first, *second, fullNames) : personName(first, fullNames);
     text += kEventSeparator;
-    const CNoteCalendar::YearsSince years = calendar_.yearsSinceOfNote(reminder, year);
+    const CNoteCalendar::YearsSince years = CNoteCalendar::yearsSince(
+        first, anniversary ? CNoteCalendar::PersonDate::Anniversary : CNoteCalendar::PersonDate::Birthday, year);
     if (years.known && years.years >= 1) {
         text += ordinal(years.years);
         text += ' ';
@@ -156,14 +156,15 @@ std::string CReminderText::plainText(const CReminder& reminder, bool fullNames, 
 std::string CReminderText::DescribeReminder(const CReminder& reminder, int month, int /*day*/, int year,
                                             bool fullNames, int maxNames) const
 {
-    const bool hasFirstPerson =
-        !reminder.people.empty() && calendar_.people().lookup(reminder.people[0]) != nullptr;
-    if (!isPersonDate(reminder) || !hasFirstPerson) {
+    const CPerson* first = isPersonDate(reminder) && !reminder.people.empty()
+                               ? calendar_.people().lookup(reminder.people[0])
+                               : nullptr;
+    if (first == nullptr) {
         return plainText(reminder, fullNames, maxNames);
     }
     // A January event described from December is next year's.
     const bool nextYear = month == 12 && calendar_.monthOf(reminder, month, year, true) == 1;
-    return personDateText(reminder, nextYear ? year + 1 : year, fullNames);
+    return personDateText(reminder, *first, nextYear ? year + 1 : year, fullNames);
 }
 
 CReminderText::Notice CReminderText::NoticeLine(const CReminder& reminder) const
