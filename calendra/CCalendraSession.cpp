@@ -1,0 +1,91 @@
+#include "CCalendraSession.h"
+
+#include "CDataModel.h"
+#include "CDayTexts.h"
+#include "CHolidayCalendar.h"
+#include "CNoteCalendar.h"
+#include "Dates.h"
+#include "HolidayTables.h"
+#include "platform/FileNames.h"
+
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* kDataFileName = "planr32.dat";
+
+// Closes the descriptor on every way out of open().
+struct FileDescriptor {
+    int fd;
+    ~FileDescriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+}  // namespace
+
+struct CCalendraSession::OpenData {
+    HolidayTables tables;
+    CHolidayCalendar holidays{tables};
+    CDataModel model;
+    CNoteCalendar calendar{model.definitions, model.people, holidays};
+    CDayTexts texts{model.notes, calendar};
+};
+
+CCalendraSession::CCalendraSession(platform::ResourceDirectoryView resources) : resources_(resources) {}
+
+CCalendraSession::~CCalendraSession() = default;
+
+bool CCalendraSession::open(const std::string& folder) {
+    close();
+    auto data = std::make_unique<OpenData>();
+    // Without the tables the holidays that need them simply have no date.
+    data->tables.readTables(resources_);
+
+    // The folder is joined as given: a folder without its separator names another file.
+    const std::string path = folder + kDataFileName;
+    const size_t separator = path.find_last_of("/\\");
+    if (separator == std::string::npos) return false;
+    const auto found = platform::findFileIgnoringCase(platform::folderOf(path), path.substr(separator + 1));
+    if (!found) return false;
+    const FileDescriptor file{::open(found->c_str(), O_RDONLY | O_CLOEXEC)};
+    if (file.fd < 0) return false;
+    try {
+        FileSource source(file.fd);
+        Archive archive(source);
+        data->model.serialize(archive);
+    } catch (const ArchiveError&) {
+        return false;
+    } catch (const FileError&) {
+        return false;
+    }
+    data_ = std::move(data);
+    return true;
+}
+
+void CCalendraSession::close() { data_.reset(); }
+
+void CCalendraSession::generate(int month, int year, char** texts, size_t bufferSize) const {
+    const int days = daysInMonth(month, year);
+    for (int day = 1; day <= days; ++day) {
+        const std::string text = data_ ? data_->texts.dayText(month, day, year) : std::string();
+        copyDayText(text, texts[day - 1], bufferSize);
+    }
+}
+
+void copyDayText(const std::string& text, char* buffer, size_t size) {
+    size_t length = text.size();
+    if (length >= size) {
+        const size_t lastLineEnd = text.rfind('\n', size - 2);
+        if (lastLineEnd != std::string::npos) {
+            length = lastLineEnd + 1;
+        } else {
+            length = size - 1;
+            while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
+        }
+    }
+    std::memcpy(buffer, text.data(), length);
+    buffer[length] = '\0';
+}

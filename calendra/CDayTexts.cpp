@@ -1,0 +1,94 @@
+#include "CDayTexts.h"
+
+#include "CEvent.h"
+#include "CEventList.h"
+#include "CNoteCalendar.h"
+#include "CPerson.h"
+#include "CPersonList.h"
+#include "CReminder.h"
+#include "CReminderList.h"
+#include "DateText.h"
+
+namespace {
+
+constexpr uint16_t kNeverShown = CReminder::kSuppressed | CReminder::kHidden;
+constexpr size_t kMaxPeopleNamed = 2;
+
+// The first character of a UTF-8 text, whole.
+std::string firstCharacter(const std::string& text) {
+    size_t end = text.empty() ? 0 : 1;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    return text.substr(0, end);
+}
+
+}  // namespace
+
+CDayTexts::CDayTexts(const CReminderList& notes, const CNoteCalendar& calendar)
+    : notes_(notes), calendar_(calendar) {}
+
+// Hot path of the card program's month: every note is asked once per day.
+std::string CDayTexts::dayText(int month, int day, int year) const {
+    std::string text;
+    for (const auto& [id, note] : notes_.entries()) {
+        if (!fallsOn(*note, month, day, year)) continue;
+        text += noteLine(*note, year);
+        text += '\n';
+    }
+    return text;
+}
+
+bool CDayTexts::fallsOn(const CReminder& note, int month, int day, int year) const {
+    return (note.kind & kNeverShown) == 0 && calendar_.occursOn(note, month, day, year);
+}
+
+std::string CDayTexts::noteLine(const CReminder& note, int year) const {
+    if (note.eventId == CEvent::kBirthdayId || note.eventId == CEvent::kAnniversaryId) {
+        return personDateLine(note, year);
+    }
+    const CEvent* definition = calendar_.definitions().lookup(note.eventId);
+    const bool holiday = (note.kind & (CReminder::kHolidayOwnNote | CReminder::kPersonHoliday)) != 0;
+    std::string line = holiday && definition != nullptr ? definition->name : note.subject;
+    if (!note.people.empty()) line += " (" + peopleText(note) + ")";
+    return line;
+}
+
+// "Ann S. - 1st Birthday", "John & Mary - 10th Anniversary": names, then the years reached
+// when they are known and at least one, then the definition's name.
+std::string CDayTexts::personDateLine(const CReminder& note, int year) const {
+    const CPersonList& people = calendar_.people();
+    const CPerson* first = note.people.empty() ? nullptr : people.lookup(note.people[0]);
+    const CPerson* second = note.people.size() == 2 ? people.lookup(note.people[1]) : nullptr;
+    std::string line;
+    if (note.eventId == CEvent::kAnniversaryId && first != nullptr && second != nullptr) {
+        line = first->firstName + " & " + second->firstName;
+    } else if (first != nullptr) {
+        line = shortName(*first);
+    }
+    line += " - ";
+    const CNoteCalendar::YearsSince years = calendar_.yearsSinceOfNote(note, year);
+    if (years.known && years.years > 0) line += ordinal(years.years) + " ";
+    const CEvent* definition = calendar_.definitions().lookup(note.eventId);
+    line += definition != nullptr ? definition->name : note.subject;
+    return line;
+}
+
+// At most two of the note's people by short name (a household entry by its first name, the
+// family's name), then "..." when the note concerns more.
+std::string CDayTexts::peopleText(const CReminder& note) const {
+    std::string text;
+    size_t named = 0;
+    for (const uint16_t id : note.people) {
+        if (named == kMaxPeopleNamed) break;
+        const CPerson* person = calendar_.people().lookup(id);
+        if (person == nullptr) continue;
+        if (named > 0) text += ", ";
+        text += person->isHouseholdEntry() ? person->firstName : shortName(*person);
+        ++named;
+    }
+    if (note.people.size() > kMaxPeopleNamed) text += "...";
+    return text;
+}
+
+std::string CDayTexts::shortName(const CPerson& person) {
+    return person.firstName + " " + firstCharacter(person.lastName) + ".";
+}
