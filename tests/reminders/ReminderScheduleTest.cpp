@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 namespace {
@@ -239,4 +240,43 @@ TEST_F(ReminderScheduleTest, SwitchingAReminderSwitchesItsSeries)
         EXPECT_EQ(note->remind, 1);
     }
     EXPECT_EQ(third.markDate, static_cast<uint32_t>(toJulian(6, 1, 2000)));
+}
+
+// Damaged notes (any value in any field) and dates at the ends of the 16-bit year range give
+// answers, never a crash or an endless search.
+TEST_F(ReminderScheduleTest, ArbitraryNotesNeverFail)
+{
+    model.addPerson("Ann", "Lee", {2, 29, 1996}, {6, 15, 1800});
+    std::mt19937 engine(20240229);
+    const auto random = [&engine] { return static_cast<uint32_t>(engine()); };
+    const auto any16 = [&random] { return static_cast<uint16_t>(random()); };
+    for (int i = 0; i < 2000; ++i) {
+        CReminder note;
+        note.startDate = i % 3 == 0 ? random() : 2400000 + random() % 200000;
+        note.endDate = i % 4 == 0 ? random() : 0;
+        note.markDate = random();
+        note.repeat = static_cast<int16_t>(i % 5 == 0 ? any16() : random() % 11);
+        note.kind = static_cast<uint16_t>(any16() & 0x3FFF);
+        note.eventId = static_cast<uint16_t>(i % 2 == 0 ? random() % 6 : any16());
+        note.noticeDays = any16();
+        note.remind = 1;
+        note.openedAs = static_cast<uint16_t>(random() % 3);
+        for (uint32_t p = random() % 4; p > 0; --p) {
+            note.people.add(static_cast<uint16_t>(random() % 3));
+        }
+        model.addNote(note);
+    }
+    const Date dates[] = {{2, 29, 2000}, {12, 31, 1999}, {1, 1, 1}, {12, 31, 32767}, {1, 1, -32768}, {6, 15, 2004}};
+    size_t answers = 0;
+    for (const Date& date : dates) {
+        setFixedToday(toJulian(date));
+        answers += model.schedule.DueToday(true).size() + model.schedule.DueOnDate(date.month, date.day, date.year).size() +
+                   model.schedule.RemindersOnDate(date.month, date.day, date.year, true).size() +
+                   model.schedule.HolidayRemindersOnDate(date.month, date.day, date.year).size();
+        for (const auto& entry : model.notes.entries()) {
+            answers += model.text.DescribeReminder(*entry.second, date.month, date.day, date.year, true, 2).size();
+            answers += model.text.NoticeLine(*entry.second).text().size();
+        }
+    }
+    EXPECT_GT(answers, 0u);
 }
