@@ -74,13 +74,15 @@ void buildNoteSample(CDataModel& model, const HolidayTables& tables, const NoteS
             addNote(model, std::move(note));
         } else if (i % 8 == 1 && !couples.empty()) {
             const uint16_t first = couples[static_cast<size_t>(i) % couples.size()];
-            CReminder note = personDateNote(CEvent::kAnniversaryId, model.people.lookup(first)->anniversary, notice);
+            const uint32_t wedding = model.people.lookup(first)->anniversary;
+            CReminder note = personDateNote(CEvent::kAnniversaryId, wedding, notice);
             note.people.add(first);
             note.people.add(static_cast<uint16_t>(first + 1));
             addNote(model, std::move(note));
         } else if (i % 8 == 3 && holidays > 0) {
             const CEvent& holiday = *definitions[static_cast<size_t>(2 + i % holidays)];
-            const auto kind = static_cast<uint16_t>((holiday.kind & CEvent::kRuleMask) | CReminder::kPersonHoliday);
+            const auto kind =
+                static_cast<uint16_t>((holiday.kind & CEvent::kRuleMask) | CReminder::kPersonHoliday);
             CReminder note(personId, holiday, kind, notice, 0, dates);
             addNote(model, std::move(note));
         } else {
@@ -88,7 +90,9 @@ void buildNoteSample(CDataModel& model, const HolidayTables& tables, const NoteS
             note.repeat = static_cast<int16_t>(i % 11);
             note.subject = "Note " + std::to_string(i);
             note.endDate = i % 13 == 0 ? julian(12, 31, 2003) : 0;
-            for (int p = 0; p < i % 4; ++p) note.people.add(static_cast<uint16_t>(1 + (i + p * 7) % size.people));
+            for (int p = 0; p < i % 4; ++p) {
+                note.people.add(static_cast<uint16_t>(1 + (i + p * 7) % size.people));
+            }
             addNote(model, std::move(note));
         }
     }

@@ -22,7 +22,9 @@ namespace {
 // Nobody reads messages during a benchmark; a failed load only leaves the tables out.
 class SilentMessages : public platform::UserMessages {
 public:
-    platform::MessageAnswer showMessage(int, platform::MessageButtons) override { return platform::MessageAnswer::Ok; }
+    platform::MessageAnswer showMessage(int, platform::MessageButtons) override {
+        return platform::MessageAnswer::Ok;
+    }
     platform::MessageAnswer showMessageText(const std::string&, platform::MessageButtons) override {
         return platform::MessageAnswer::Ok;
     }
@@ -67,8 +69,9 @@ void BM_MonthDayLists(benchmark::State& state) {
             for (const CReminder* note : s.schedule.RemindersOnDate(kMonth, day, kYear, true)) {
                 dayList.emplace_back(s.text.DescribeReminder(*note, kMonth, day, kYear, false, -1), note->id);
             }
-            std::stable_sort(dayList.begin(), dayList.end(),
-                             [](const auto& a, const auto& b) { return TextCompare::less(a.first, b.first); });
+            std::stable_sort(dayList.begin(), dayList.end(), [](const auto& a, const auto& b) {
+                return TextCompare::less(a.first, b.first);
+            });
             lines += dayList.size();
             benchmark::DoNotOptimize(dayList.data());
         }

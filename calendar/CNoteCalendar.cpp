@@ -100,7 +100,8 @@ CNoteCalendar::Start CNoteCalendar::startOf(const CReminder& note)
 
 bool CNoteCalendar::usable(const CReminder& note)
 {
-    return note.startDate != 0 && note.startDate <= uint32_t{INT32_MAX} && note.repeat >= kOnce && note.repeat <= kEveryOtherWeek;
+    return note.startDate != 0 && note.startDate <= uint32_t{INT32_MAX} && note.repeat >= kOnce &&
+           note.repeat <= kEveryOtherWeek;
 }
 
 bool CNoteCalendar::excludedOn(const CReminder& note, int32_t jdn) const

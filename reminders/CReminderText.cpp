@@ -128,8 +128,9 @@ std::string CReminderText::personDateText(const CReminder& reminder, const CPers
         anniversary && reminder.people.size() > 1 ? calendar_.people().lookup(reminder.people[1]) : nullptr;
     std::string text = second != nullptr ? couple(first, *second, fullNames) : personName(first, fullNames);
     text += kEventSeparator;
-    const CNoteCalendar::YearsSince years = CNoteCalendar::yearsSince(
-        first, anniversary ? CNoteCalendar::PersonDate::Anniversary : CNoteCalendar::PersonDate::Birthday, year);
+    using PersonDate = CNoteCalendar::PersonDate;
+    const CNoteCalendar::YearsSince years =
+        CNoteCalendar::yearsSince(first, anniversary ? PersonDate::Anniversary : PersonDate::Birthday, year);
     if (years.known && years.years >= 1) {
         text += ordinal(years.years);
         text += ' ';

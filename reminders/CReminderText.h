@@ -38,7 +38,8 @@ private:
     std::string couple(const CPerson& first, const CPerson& second, bool fullNames) const;
     std::string peopleList(const CReminder& reminder, bool fullNames, int maxNames) const;
     std::string definitionName(uint16_t definitionId) const;
-    std::string personDateText(const CReminder& reminder, const CPerson& first, int year, bool fullNames) const;
+    std::string personDateText(const CReminder& reminder, const CPerson& first, int year,
+                               bool fullNames) const;
     std::string plainText(const CReminder& reminder, bool fullNames, int maxNames) const;
 
     const CNoteCalendar& calendar_;
