@@ -1,0 +1,65 @@
+// What the card program waits for: reading the data file and a month of day texts through
+// libCalendra.so, over a calendar of 10,000 notes (a month's texts: target under 20 ms).
+
+#include "Calendra.h"
+#include "CHolidayCalendar.h"
+#include "NoteSampleModel.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+class SilentMessages : public platform::UserMessages {
+public:
+    platform::MessageAnswer showMessage(int, platform::MessageButtons) override { return platform::MessageAnswer::Ok; }
+    platform::MessageAnswer showMessageText(const std::string&, platform::MessageButtons) override {
+        return platform::MessageAnswer::Ok;
+    }
+};
+
+// A data folder holding the sample calendar's PLANR32.DAT, made once per run.
+const std::string& dataFolder() {
+    static const std::string folder = [] {
+        std::string pattern = "/tmp/almanora-bench-XXXXXX";
+        if (mkdtemp(pattern.data()) == nullptr) std::abort();
+        SilentMessages messages;
+        HolidayTables tables;
+        tables.loadHolidayTables(CALENDRA_LIBRARY_FOLDER, messages);
+        CDataModel model;
+        buildNoteSample(model, tables, NoteSampleSize{});
+        const std::vector<uint8_t> bytes = model.storeToBytes();
+        std::ofstream(pattern + "/PLANR32.DAT", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        return pattern + "/";
+    }();
+    return folder;
+}
+
+void BM_VormaDatOpen(benchmark::State& state) {
+    for (auto _ : state) {
+        if (VormaDatOpen(dataFolder().c_str()) != 1) state.SkipWithError("the data file did not open");
+        VormaDatClose();
+    }
+}
+BENCHMARK(BM_VormaDatOpen)->Unit(benchmark::kMillisecond);
+
+void BM_VormaDatGenerateData(benchmark::State& state) {
+    if (VormaDatOpen(dataFolder().c_str()) != 1) state.SkipWithError("the data file did not open");
+    std::vector<std::array<char, VORMADAT_MAX_DAY_TEXT>> buffers(31);
+    std::array<char*, 31> texts{};
+    for (size_t i = 0; i < texts.size(); ++i) texts[i] = buffers[i].data();
+    for (auto _ : state) {
+        VormaDatGenerateData(12, 2004, texts.data());
+        benchmark::DoNotOptimize(texts[0][0]);
+    }
+    VormaDatClose();
+}
+BENCHMARK(BM_VormaDatGenerateData)->Unit(benchmark::kMillisecond);
+
+}  // namespace
