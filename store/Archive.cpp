@@ -163,7 +163,13 @@ uint32_t Archive::readLength(bool* wideMarker) {
     return readDword();
 }
 
+// Most text is plain ASCII, written as it is without a converted copy.
 void Archive::writeString(std::string_view text) {
+    if (isAscii(text)) {
+        writeLength(static_cast<uint32_t>(text.size()));
+        writeBytes(text.data(), text.size());
+        return;
+    }
     if (const auto narrow = utf8ToCp1252(text)) {
         writeLength(static_cast<uint32_t>(narrow->size()));
         writeBytes(narrow->data(), narrow->size());
@@ -188,6 +194,7 @@ std::string Archive::readString() {
     std::string bytes(static_cast<size_t>(size), '\0');
     readBytes(bytes.data(), bytes.size());
     if (wide) return utf16leToUtf8(reinterpret_cast<const uint8_t*>(bytes.data()), length);
+    if (isAscii(bytes)) return bytes;
     return cp1252ToUtf8(bytes);
 }
 

@@ -80,14 +80,14 @@ std::optional<char> cp1252Byte(char32_t cp) {
     return std::nullopt;
 }
 
+}  // namespace
+
 bool isAscii(std::string_view text) {
     for (const char c : text) {
         if (static_cast<unsigned char>(c) >= 0x80) return false;
     }
     return true;
 }
-
-}  // namespace
 
 std::string cp1252ToUtf8(std::string_view bytes) {
     if (isAscii(bytes)) return std::string(bytes);

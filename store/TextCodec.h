@@ -14,6 +14,9 @@
 
 std::string cp1252ToUtf8(std::string_view bytes);
 
+// True when every byte is below 0x80: such text is the same in both encodings.
+bool isAscii(std::string_view text);
+
 // The Windows-1252 bytes of `utf8`, or nothing when it holds a character that Windows-1252
 // cannot represent (or is not valid UTF-8).
 std::optional<std::string> utf8ToCp1252(std::string_view utf8);
