@@ -172,7 +172,7 @@ std::vector<CReminder*> CReminderSchedule::HolidayRemindersOnDate(int month, int
     std::vector<CReminder*> onDate;
     for (const auto& entry : notes_.entries()) {
         CReminder& note = *entry.second;
-        if ((note.kind & CReminder::kHolidayOwnNote) == 0 || suppressed(note)) {
+        if ((note.kind & CReminder::kHolidayOwnNote) == 0) {
             continue;
         }
         if (calendar_.monthOf(note, month, year, false) == month &&

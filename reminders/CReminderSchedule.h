@@ -41,8 +41,9 @@ public:
     // the notes list's notes; `remind` is not consulted.
     std::vector<CReminder*> RemindersOnDate(int month, int day, int year, bool includeHolidayReminders) const;
 
-    // The catalogue's own holiday notes on a date (hidden ones left out), in the notes list's
-    // order.
+    // The catalogue's own holiday notes on a date, hidden ones included (the screens decide
+    // what a hidden holiday shows, and the note editor offers every holiday), in the notes
+    // list's order.
     std::vector<CReminder*> HolidayRemindersOnDate(int month, int day, int year) const;
 
     // Sets `remind` on the note and its whole series; switching off also clears their markDate.

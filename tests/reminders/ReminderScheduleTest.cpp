@@ -113,7 +113,8 @@ TEST_F(ReminderScheduleTest, SuppressedNotesAreNeitherDueNorShown)
         EXPECT_EQ(suppressed.dueDays(holiday, {6, 25, 2001}, {7, 4, 2001}, true), std::vector<Date>{}) << bit;
         EXPECT_TRUE(suppressed.schedule.RemindersOnDate(2, 2, 2001, true).empty()) << bit;
         EXPECT_TRUE(suppressed.schedule.RemindersOnDate(7, 4, 2001, true).empty()) << bit;
-        EXPECT_TRUE(suppressed.schedule.HolidayRemindersOnDate(7, 4, 2001).empty()) << bit;
+        // The holiday list keeps hidden holidays: the screens decide what they show.
+        EXPECT_EQ(suppressed.schedule.HolidayRemindersOnDate(7, 4, 2001).size(), 1u) << bit;
         setFixedToday(toJulian(1, 30, 2001));
         EXPECT_TRUE(suppressed.schedule.DueToday(true).empty()) << bit;
         EXPECT_FALSE(suppressed.schedule.AnyDueToday()) << bit;
@@ -203,7 +204,8 @@ TEST_F(ReminderScheduleTest, DayListsHoldTheNotesOfTheDayInListOrder)
     const uint16_t birthday = model.personDateNote(CEvent::kBirthdayId, {john}, 3).id;
     model.plainNote(0, {7, 4, 2000}, 0).kind = CReminder::kSuppressed;
     const uint16_t thanksgiving = model.holidayNote(kThanksgiving).id;
-    model.holidayNote(kIndependenceDay).kind |= CReminder::kHidden;
+    const uint16_t hidden = model.holidayNote(kIndependenceDay).id;
+    model.notes.lookup(hidden)->kind |= CReminder::kHidden;
 
     EXPECT_EQ(idsOf(model.schedule.RemindersOnDate(7, 4, 2000, false)),
               (std::vector<uint16_t>{tiedToJohn, plain.id, birthday}));
@@ -211,7 +213,7 @@ TEST_F(ReminderScheduleTest, DayListsHoldTheNotesOfTheDayInListOrder)
               (std::vector<uint16_t>{ownNote, tiedToJohn, plain.id, birthday}));
     EXPECT_EQ(idsOf(model.schedule.RemindersOnDate(7, 4, 2001, false)),
               (std::vector<uint16_t>{tiedToJohn, birthday}));
-    EXPECT_EQ(idsOf(model.schedule.HolidayRemindersOnDate(7, 4, 2000)), std::vector<uint16_t>{ownNote});
+    EXPECT_EQ(idsOf(model.schedule.HolidayRemindersOnDate(7, 4, 2000)), (std::vector<uint16_t>{ownNote, hidden}));
     EXPECT_EQ(idsOf(model.schedule.HolidayRemindersOnDate(11, 23, 2000)), std::vector<uint16_t>{thanksgiving});
     EXPECT_EQ(idsOf(model.schedule.RemindersOnDate(11, 23, 2000, true)), std::vector<uint16_t>{thanksgiving});
     EXPECT_EQ(idsOf(model.schedule.HolidayRemindersOnDate(11, 22, 2001)), std::vector<uint16_t>{thanksgiving});
