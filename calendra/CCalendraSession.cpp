@@ -68,11 +68,12 @@ bool CCalendraSession::open(const std::string& folder) {
 void CCalendraSession::close() { data_.reset(); }
 
 void CCalendraSession::generate(int month, int year, char** texts, size_t bufferSize) const {
-    const int days = daysInMonth(month, year);
-    for (int day = 1; day <= days; ++day) {
-        const std::string text = data_ ? data_->texts.dayText(month, day, year) : std::string();
-        copyDayText(text, texts[day - 1], bufferSize);
+    if (!data_) {
+        for (int day = 1; day <= daysInMonth(month, year); ++day) copyDayText({}, texts[day - 1], bufferSize);
+        return;
     }
+    const std::vector<std::string> dayTexts = data_->texts.monthTexts(month, year);
+    for (size_t day = 0; day < dayTexts.size(); ++day) copyDayText(dayTexts[day], texts[day], bufferSize);
 }
 
 void copyDayText(const std::string& text, char* buffer, size_t size) {

@@ -8,6 +8,7 @@
 #include "CReminder.h"
 #include "CReminderList.h"
 #include "DateText.h"
+#include "Dates.h"
 
 namespace {
 
@@ -26,19 +27,26 @@ std::string firstCharacter(const std::string& text) {
 CDayTexts::CDayTexts(const CReminderList& notes, const CNoteCalendar& calendar)
     : notes_(notes), calendar_(calendar) {}
 
-// Hot path of the card program's month: every note is asked once per day.
-std::string CDayTexts::dayText(int month, int day, int year) const {
-    std::string text;
+// Hot path of the card program's month: a note whose month is another one is asked once, not
+// once per day.
+std::vector<std::string> CDayTexts::monthTexts(int month, int year) const {
+    std::vector<const CReminder*> candidates;
     for (const auto& [id, note] : notes_.entries()) {
-        if (!fallsOn(*note, month, day, year)) continue;
-        text += noteLine(*note, year);
-        text += '\n';
+        if ((note->kind & kNeverShown) == 0 && calendar_.monthOf(*note, month, year, false) == month) {
+            candidates.push_back(note.get());
+        }
     }
-    return text;
-}
-
-bool CDayTexts::fallsOn(const CReminder& note, int month, int day, int year) const {
-    return (note.kind & kNeverShown) == 0 && calendar_.occursOn(note, month, day, year);
+    const int days = daysInMonth(month, year);
+    std::vector<std::string> texts(static_cast<size_t>(days > 0 ? days : 0));
+    for (int day = 1; day <= days; ++day) {
+        std::string& text = texts[static_cast<size_t>(day - 1)];
+        for (const CReminder* note : candidates) {
+            if (!calendar_.occursOn(*note, month, day, year)) continue;
+            text += noteLine(*note, year);
+            text += '\n';
+        }
+    }
+    return texts;
 }
 
 std::string CDayTexts::noteLine(const CReminder& note, int year) const {

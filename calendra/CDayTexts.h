@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class CNoteCalendar;
 class CPerson;
@@ -14,13 +15,13 @@ public:
     // The notes and the calendar must outlive this object.
     CDayTexts(const CReminderList& notes, const CNoteCalendar& calendar);
 
-    std::string dayText(int month, int day, int year) const;
+    // The texts of every day of month/year, day 1 first.
+    std::vector<std::string> monthTexts(int month, int year) const;
 
     // The line of a note that falls on a day of `year` (without its "\n").
     std::string noteLine(const CReminder& note, int year) const;
 
 private:
-    bool fallsOn(const CReminder& note, int month, int day, int year) const;
     std::string personDateLine(const CReminder& note, int year) const;
     std::string peopleText(const CReminder& note) const;
     static std::string shortName(const CPerson& person);
