@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <filesystem>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -125,6 +126,14 @@ int AtomicFile::create()
         return injectedFault->error;
     if (target_.find('\0') != std::string::npos)
         return EINVAL;
+    // A target that is a symbolic link: the file it names is replaced and the link stays.
+    std::error_code error;
+    if (std::filesystem::is_symlink(target_, error)) {
+        const std::filesystem::path linked = std::filesystem::weakly_canonical(target_, error);
+        if (error)
+            return error.value();
+        target_ = linked.string();
+    }
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string candidate = siblingName(target_);
         fd_ = createExclusive(candidate);

@@ -30,7 +30,7 @@ public:
     // Each operation returns 0 on success or the errno value of the failure.
 
     // Creates the temporary file in the target's folder, with the target's permissions when
-    // the target exists.
+    // the target exists. A target that is a symbolic link stands for the file it names.
     int create();
     // Appends all of data; a short write (a full disk) is a failure.
     int write(const void* data, size_t size);

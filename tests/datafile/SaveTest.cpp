@@ -32,6 +32,23 @@ TEST_F(Save, BackupHoldsTheReplacedFile)
     EXPECT_EQ(readBytes(backupFile()), one);
 }
 
+// A data file whose name differs in case is the one loaded and replaced; no second file appears.
+TEST_F(Save, DataFileIsFoundWhateverTheCaseOfItsName)
+{
+    const Bytes mine = smallModel(2, "mine").storeToBytes();
+    writeBytes(root.file("data/planr32.dat"), mine);
+    CDataModel model;
+    auto file = holder(model);
+    EXPECT_EQ(file->dataFilePath(), root.file("data/planr32.dat"));
+    ASSERT_EQ(file->load(false, true), Outcome::Loaded);
+    EXPECT_EQ(model.storeToBytes(), mine);
+    model.people.lookup(1)->firstName = "Changed";
+    ASSERT_TRUE(file->save({}, true, false));
+    EXPECT_EQ(readBytes(root.file("data/planr32.dat")), model.storeToBytes());
+    EXPECT_EQ(readBytes(backupFile()), mine);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder), {}), 2);
+}
+
 // A full disk in the middle of a save: message 5301, the data file as it was, the save still
 // owed; the next save goes through.
 TEST_F(Save, FullDiskKeepsTheDataFileAndTheSaveOwed)

@@ -99,6 +99,18 @@ TEST_F(AtomicFileTest, AFailingStepChangesNothing)
     }
 }
 
+// A data file kept elsewhere through a link: the file is replaced, the link stays a link.
+TEST_F(AtomicFileTest, ReplacesTheFileALinkNames)
+{
+    std::filesystem::create_directory(folder.file("elsewhere"));
+    const std::string real = folder.write("elsewhere/PLANR32.DAT", "old");
+    std::filesystem::create_symlink(real, folder.file("PLANR32.DAT"));
+    ASSERT_EQ(replace(folder.file("PLANR32.DAT"), "new", folder.file("PLANR32.BAK")), 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.file("PLANR32.DAT")));
+    EXPECT_EQ(readText(real), "new");
+    EXPECT_EQ(readText(folder.file("PLANR32.BAK")), "old");
+}
+
 TEST_F(AtomicFileTest, ReportsAMissingFolder)
 {
     EXPECT_EQ(replace(folder.file("missing/PLANR32.DAT"), "x"), ENOENT);
