@@ -1,0 +1,80 @@
+#include "PlannerStrings.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Keep this table sorted by id: lookups are binary searches. A new text goes in at its place.
+constexpr std::array kPlannerStrings{
+    CoreString{158, "Click on or move the pointer to a menu item to see its description."},
+    // Hints of the screen framework and its standard buttons. 4000 is the empty hint.
+    CoreString{4000, ""},
+    CoreString{4004, "Click here to start Zandor Quillery and make a card."},
+    CoreString{4005, "Need a hand? Click HELP to read about this screen."},
+    CoreString{4007, "Click here to go back to the Calendar screen."},
+    CoreString{4011, "To keep your changes and return to the Note screen, click OK."},
+    CoreString{4012, "To keep your changes and return to the Calendar screen, click OK."},
+    CoreString{4016, "Change your mind? Click CANCEL to discard your changes and return to the Note screen."},
+    CoreString{4017, "Change your mind? Click CANCEL to discard your changes and return to the Calendar screen."},
+    CoreString{4020, "Click the arrow to see more of the list."},
+    // Month calendar.
+    CoreString{4023, "Click a month to see it on the calendar."},
+    CoreString{4024, "Click the arrows to see the previous or the next month."},
+    CoreString{4025, "Click the arrows to see the previous or the next year."},
+    CoreString{4026, "Click a day to see its events and reminders in the Details list."},
+    CoreString{4027, "Choose which holidays and icons the calendar shows: click OPTIONS."},
+    CoreString{4028, "Click PRINT to print calendars, lists and reminders."},
+    CoreString{4029, "Click ADDRESS BOOK to see and change the names and addresses you keep."},
+    // Display options.
+    CoreString{4073, "Check the holidays you want to see on the calendar."},
+    CoreString{4075, "Check the icons you want to see on the calendar days."},
+    CoreString{4077, "Click SELECT ALL to show every holiday on the calendar."},
+    CoreString{4078, "Click UNSELECT ALL to hide every holiday from the calendar."},
+    // Month calendar, Details.
+    CoreString{4138, "Click the note to open it and make changes."},
+    CoreString{4140, "Click an event or a reminder to read its note below."},
+    CoreString{4141, "These are the events and reminders of the selected day."},
+    CoreString{4142, "Click ADD A NOTE to write a note or a reminder for the selected day."},
+    // Screen texts.
+    CoreString{5140, "Almanora"},
+    // Titles of the program's message box.
+    CoreString{5404, "Notice"},
+    CoreString{5405, "Oops!"},
+    // Menu descriptions, by command id.
+    CoreString{40001, "Choose a printer and its paper before you print."},
+    CoreString{40003, "Close Almanora. Your calendar and address book are saved."},
+    CoreString{40008, "Delete the selected text."},
+    CoreString{40009, "Select all the text of the field."},
+    CoreString{40010, "Open the Address Book."},
+    CoreString{40011, "Choose which holidays and icons the calendar shows."},
+    CoreString{40012, "See the list of help topics."},
+    CoreString{40013, "Show the program's name and version."},
+    CoreString{40014, "Start Zandor Quillery, or bring it to the front."},
+    CoreString{40015, "Open the Almanora calendar."},
+    CoreString{40016, "Go back to the Calendar screen."},
+    CoreString{57607, "Print calendars, lists and reminders."},
+    CoreString{57634, "Copy the selected text."},
+    CoreString{57635, "Cut the selected text."},
+    CoreString{57637, "Paste the text you copied or cut."},
+    CoreString{57643, "Undo your last change to the text."},
+    CoreString{57670, "Read about the screen you are using."},
+};
+
+static_assert(std::is_sorted(kPlannerStrings.begin(), kPlannerStrings.end(),
+                             [](const CoreString& a, const CoreString& b) { return a.id < b.id; }));
+
+}  // namespace
+
+std::string_view plannerString(int id) {
+    const auto found = std::lower_bound(kPlannerStrings.begin(), kPlannerStrings.end(), id,
+                                        [](const CoreString& entry, int wanted) { return entry.id < wanted; });
+    if (found != kPlannerStrings.end() && found->id == id) {
+        return found->text;
+    }
+    return coreString(id);
+}
+
+std::span<const CoreString> plannerStringTable() {
+    return kPlannerStrings;
+}

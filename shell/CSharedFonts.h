@@ -1,0 +1,35 @@
+#pragma once
+
+// The twelve fonts every screen shares, sized from the full-screen height H: titles, texts, the
+// standard buttons (font 4), the hint line (font 5), list boxes (font 8). Made the first time a
+// screen is built and kept for the run.
+
+#include <QFont>
+#include <QSize>
+#include <QString>
+
+#include <array>
+
+class CSharedFonts {
+public:
+    static constexpr int kCount = 12;
+
+    // Font number 1-12 (a default font for any other number). Creates the set on first use.
+    static const QFont& font(int number);
+
+    // Creates the set now for a full-screen size (again when called again).
+    static void create(QSize fullScreenSize);
+
+    // The character height in pixels (positive) of font number for a full-screen size.
+    static int pixelHeight(int number, QSize fullScreenSize);
+
+    // wanted when a font of that face is installed, else "Arial".
+    static QString installedFace(const QString& wanted);
+
+    // A font of face (falling back as installedFace), character height in pixels and weight
+    // (Windows weights: 400 normal, 700 bold; 0 leaves the weight alone).
+    static QFont make(const QString& face, int pixelHeight, int weight);
+
+private:
+    static std::array<QFont, kCount>& fonts();
+};
