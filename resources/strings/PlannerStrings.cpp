@@ -38,9 +38,14 @@ constexpr std::array kPlannerStrings{
     CoreString{4142, "Click ADD A NOTE to write a note or a reminder for the selected day."},
     // Screen texts.
     CoreString{5140, "Almanora"},
+    // Start-up.
+    CoreString{5317, "Sorry, please shut down the running version of Almanora before trying to run this application."},
     // Titles of the program's message box.
     CoreString{5404, "Notice"},
     CoreString{5405, "Oops!"},
+    // Start-up: the installation's folders are missing from the settings.
+    CoreString{5444, "Can't find install path."},
+    CoreString{5445, "Can't find data path."},
     // Menu descriptions, by command id.
     CoreString{40001, "Choose a printer and its paper before you print."},
     CoreString{40003, "Close Almanora. Your calendar and address book are saved."},
