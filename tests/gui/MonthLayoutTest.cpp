@@ -1,3 +1,4 @@
+#include "CMonthGrid.h"
 #include "CMonthLayout.h"
 #include "Dates.h"
 
@@ -100,4 +101,19 @@ TEST(MonthLayout, AnEmptyDayAreaHoldsNoDay)
 {
     const CMonthLayout layout = layoutOf(5, 2024, QRect(0, 0, 0, 0));
     EXPECT_EQ(layout.dayAt(QPoint(0, 0)), 0);
+}
+
+// The neighbour months share the band shrunk by a twentieth of its width and a ninth of its
+// height and moved up by a fifteenth, each one and a half times as wide as high, with the
+// spare width split in three equal gaps.
+TEST(MonthLayout, NeighbourMonthsSplitTheirBandInThreeGaps)
+{
+    const auto [left, right] = CMonthGrid::neighbourRects(QRect(0, 600, 1000, 90));
+    EXPECT_EQ(left.height(), 90 - 2 * 10);
+    EXPECT_EQ(left.top(), 600 + 10 - 6);
+    EXPECT_EQ(left.width(), 70 * 3 / 2);
+    EXPECT_EQ(right.size(), left.size());
+    const int gap = (900 - 2 * 105) / 3;
+    EXPECT_EQ(left.left(), 50 + gap);
+    EXPECT_EQ(right.left(), left.right() + 1 + gap);
 }
