@@ -38,11 +38,28 @@ constexpr std::array kPlannerStrings{
     CoreString{4142, "Click ADD A NOTE to write a note or a reminder for the selected day."},
     // Screen texts.
     CoreString{5140, "Almanora"},
+    // Long forms of a note's repeat description.
+    CoreString{5219, "Does not repeat"},
+    CoreString{5220, "Repeats every year on "},
+    CoreString{5222, "Repeats every year on the "},
+    CoreString{5223, " in "},
+    CoreString{5225, "Repeats every year on the last "},
+    CoreString{5227, "Repeats every month on the "},
+    CoreString{5228, "Repeats every month on the last "},
+    CoreString{5229, "Repeats on the last day of every month "},
+    CoreString{5231, "Repeats every week on "},
+    CoreString{5234, "Repeats every other week on "},
+    // Screens that keep changes: leaving by the home button.
+    CoreString{5293, "Do you want to save your changes for this screen?"},
     // Start-up.
     CoreString{5317, "Sorry, please shut down the running version of Almanora before trying to run this application."},
     // Titles of the program's message box.
     CoreString{5404, "Notice"},
     CoreString{5405, "Oops!"},
+    // Month calendar: the Details title and the sections of the Details list.
+    CoreString{5426, "Details for "},
+    CoreString{5434, "Events"},
+    CoreString{5435, "Reminders"},
     // Start-up: the installation's folders are missing from the settings.
     CoreString{5444, "Can't find install path."},
     CoreString{5445, "Can't find data path."},
