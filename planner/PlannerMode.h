@@ -1,0 +1,31 @@
+#pragma once
+
+// The one switch of the planner's command line and the mode it selects.
+
+#include <string>
+#include <string_view>
+
+enum class PlannerMode {
+    Interactive,     // no switch: the month calendar
+    CardProgram,     // "-m": interactive, started by the card program, shown again at exit
+    Reminder,        // "-r": the reminder screen, due or not
+    SilentReminder,  // "-s": the reminder screen only when a reminder is due
+    Import,          // "-i": the comma-separated import, no screen of the planner's own
+    Export,          // "-e": the comma-separated export
+    Prepare,         // "-x": the data file prepared, no screen at all
+};
+
+// The command line -> its mode. Only the first "-" counts, and only the character after it:
+// "r", "s", "i", "e", "m" in either case, "x" in lower case only; anything else (no "-" at
+// all, "-X", a "-" at the end) is the interactive mode.
+PlannerMode plannerModeOf(std::string_view commandLine);
+
+// The program's arguments joined by blanks, as the one command line the switch is read from.
+std::string commandLineOf(int argc, const char* const* argv);
+
+// The switch that selects mode, for messages ("-r"); empty for the interactive mode.
+std::string_view switchOf(PlannerMode mode);
+
+// Whether the mode shows the planner's own screens, and so its own message box; the others
+// use the system message box.
+bool showsPlannerScreens(PlannerMode mode);
