@@ -1,0 +1,53 @@
+#include "CNoteDetailsText.h"
+
+#include "CCalendarContext.h"
+#include "CDetailsLines.h"
+#include "CEvent.h"
+#include "CRepeatText.h"
+#include "DateText.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+const char* const kBreak = "\n\n";
+
+// "NOVEMBER 25, 2004": month names are ASCII.
+std::string eventHeading(const Date& event)
+{
+    std::string text = monthName(event.month, false) + " " + numberText(event.day) + ", " + numberText(event.year);
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
+    return text;
+}
+
+std::string titleOf(const CCalendarContext& context, const CReminder& note, int month, int day, int year)
+{
+    if (note.eventId == CEvent::kBirthdayId || note.eventId == CEvent::kAnniversaryId) {
+        return context.text().DescribeReminder(note, month, day, year, true, -1);
+    }
+    const CEvent* definition = context.calendar().definitions().lookup(note.eventId);
+    return definition != nullptr ? definition->name : note.subject;
+}
+
+} // namespace
+
+std::string CNoteDetailsText::compose(const CCalendarContext& context, const CReminder& note, int section,
+                                      int month, int day, int year)
+{
+    const Date event = section == CDetailsLines::kRemindersSection
+                           ? CDetailsLines::reminderEvent(context, note, month, day, year)
+                           : Date{month, day, year};
+    std::string text = eventHeading(event) + kBreak + titleOf(context, note, month, day, year) + kBreak +
+                       note.message + kBreak;
+    const std::string notice = context.text().NoticeLine(note).text();
+    if (!notice.empty()) {
+        text += notice + kBreak;
+    }
+    const std::string repeat = CRepeatText::longForm(note, event, context.calendar().definitions());
+    if (!repeat.empty()) {
+        text += repeat + ".";
+    }
+    return text;
+}
