@@ -1,10 +1,18 @@
 #pragma once
 
-#include "SeriesResult.h"
-
+#include <cstdint>
 #include <memory>
+#include <string>
 
 class CReminder;
+
+// What the note page's controls hold when one of its storing buttons is pressed.
+struct NoteEdits {
+    std::string subject;
+    std::string message;
+    bool remindMe = false;
+    uint16_t noticeDays = 1;  // 1 to the repeat type's maximum
+};
 
 // The note page's working copy: made when the page opens, filled from the controls when a
 // storing button is pressed. Nothing here touches the notes list.

@@ -11,9 +11,10 @@ namespace {
 
 constexpr int kLastRepeat = 10;  // repeat types run 0-10
 
-bool validRepeat(const CReminder& note)
+// A note the calendar can place: a start date and a known repeat type.
+bool storable(const CReminder& note)
 {
-    return note.repeat >= 0 && note.repeat <= kLastRepeat;
+    return note.startDate != 0 && note.repeat >= 0 && note.repeat <= kLastRepeat;
 }
 
 bool isRealDate(const Date& date)
@@ -93,7 +94,7 @@ std::unique_ptr<CReminder> CNoteSeries::segmentOf(const CReminder& content, uint
 
 SeriesResult CNoteSeries::storeNew(const CReminder& copy)
 {
-    if (!validRepeat(copy)) {
+    if (!storable(copy)) {
         return result(SeriesOutcome::Invalid);
     }
     const auto ids = takeIds(1);
@@ -108,7 +109,7 @@ SeriesResult CNoteSeries::storeNew(const CReminder& copy)
 SeriesResult CNoteSeries::storeNote(uint16_t recordId, const CReminder& copy)
 {
     CReminder* record = notes_.lookup(recordId);
-    if (record == nullptr || record->repeat != 0 || !validRepeat(copy)) {
+    if (record == nullptr || record->repeat != 0 || !storable(copy)) {
         return result(SeriesOutcome::Invalid);
     }
     const uint16_t prev = record->seriesPrevId;
@@ -173,7 +174,7 @@ SeriesResult CNoteSeries::thisDateOnly(uint16_t recordId, const CReminder& copy,
                                        std::optional<uint32_t> newEnd)
 {
     const auto target = locate(recordId, opened);
-    if (!target || !validRepeat(copy)) {
+    if (!target || !storable(copy)) {
         return result(SeriesOutcome::Invalid);
     }
     CReminder& record = *target->record;
@@ -210,7 +211,9 @@ SeriesResult CNoteSeries::thisDateForward(uint16_t recordId, const CReminder& co
                                           std::optional<uint32_t> newEnd)
 {
     const auto target = locate(recordId, opened);
-    if (!target || !validRepeat(copy) || (newEnd && *newEnd != 0 && *newEnd < static_cast<uint32_t>(target->day))) {
+    const bool endsBeforeOpened =
+        target && newEnd && *newEnd != 0 && *newEnd < static_cast<uint32_t>(target->day);
+    if (!target || !storable(copy) || endsBeforeOpened) {
         return result(SeriesOutcome::Invalid);
     }
     CReminder& record = *target->record;
@@ -281,8 +284,8 @@ SeriesResult CNoteSeries::startNewRule(const Target& target, const CReminder& co
     return result(SeriesOutcome::Stored, added->id);
 }
 
-SeriesResult CNoteSeries::carryForward(const Target& target, const CReminder& copy, const CNoteChanges& changes,
-                                       const std::vector<uint16_t>& ids)
+SeriesResult CNoteSeries::carryForward(const Target& target, const CReminder& copy,
+                                       const CNoteChanges& changes, const std::vector<uint16_t>& ids)
 {
     CReminder* holder = target.record;
     if (!changes.content()) {

@@ -3,7 +3,6 @@
 #include "RecordIds.h"
 
 #include <cstdint>
-#include <string>
 
 // How a series edit ended, in the terms the note page acts on.
 enum class SeriesOutcome {
@@ -19,12 +18,4 @@ struct SeriesResult {
     SeriesOutcome outcome = SeriesOutcome::Unchanged;
     int messageId = 0;        // string id to show with Refused; 0 otherwise
     uint16_t noteId = kNoId;  // the note that now holds the opened date; kNoId when none does
-};
-
-// What the note page's controls hold when one of its storing buttons is pressed.
-struct NoteEdits {
-    std::string subject;
-    std::string message;
-    bool remindMe = false;
-    uint16_t noticeDays = 1;  // 1 to the repeat type's maximum
 };

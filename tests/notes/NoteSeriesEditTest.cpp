@@ -12,6 +12,7 @@ using Chains = std::vector<std::vector<Segment>>;
 using Edit = std::function<void(CReminder&)>;
 
 const Edit kNewSubject = [](CReminder& copy) { copy.subject = "Lunch at 1"; };
+const Edit kNoEdit = [](CReminder&) {};
 
 uint32_t jdn(Date date)
 {
@@ -83,12 +84,12 @@ TEST(NoteSeriesEdit, ThisDateOnlyStoresNothingItCannotApply)
         int messageId;
     };
     const Case cases[] = {
-        {"repeat type changed", {3, 21, 2000}, [](CReminder& c) { c.repeat = 5; c.subject = "x"; }, std::nullopt,
+        {"repeat type changed", {3, 21, 2000}, [](CReminder& c) { c.repeat = 5; }, std::nullopt,
          SeriesOutcome::Refused, 5406},
         {"duration changed", {3, 21, 2000}, kNewSubject, jdn({4, 25, 2000}), SeriesOutcome::Refused, 5406},
         {"another holiday", {3, 21, 2000}, [](CReminder& c) { c.eventId = 3; }, std::nullopt,
          SeriesOutcome::Refused, 5406},
-        {"nothing changed", {3, 21, 2000}, [](CReminder&) {}, std::nullopt, SeriesOutcome::Unchanged, 0},
+        {"nothing changed", {3, 21, 2000}, kNoEdit, std::nullopt, SeriesOutcome::Unchanged, 0},
         {"not one of its dates", {3, 22, 2000}, kNewSubject, std::nullopt, SeriesOutcome::Invalid, 0},
         {"no such day", {2, 30, 2000}, kNewSubject, std::nullopt, SeriesOutcome::Invalid, 0},
         {"before its first date", {2, 29, 2000}, kNewSubject, std::nullopt, SeriesOutcome::Invalid, 0},
@@ -124,6 +125,7 @@ struct ForwardCase {
 };
 
 const Edit kMonthly = [](CReminder& copy) { copy.repeat = 5; };
+const Edit kEveryOtherWeek = [](CReminder& copy) { copy.repeat = 10; };
 
 } // namespace
 
@@ -158,22 +160,25 @@ TEST(NoteSeriesEdit, ThisDateForwardChangesTheOpenedDateOnward)
          {{{1, {3, 7, 2000}, {3, 14, 2000}, kNone, 2, 9, "Lunch", ""},
            {2, {3, 21, 2000}, {3, 21, 2000}, 1, 3, 9, "Lunch at 1", ""},
            {3, {3, 28, 2000}, kOpen, 2, kNone, 9, "Dinner", ""}}}},
-        {"an earlier end drops the later segments", true, kOpen, 1, {3, 7, 2000}, [](CReminder&) {},
+        {"an earlier end drops the later segments", true, kOpen, 1, {3, 7, 2000}, kNoEdit,
          jdn({3, 21, 2000}),
          {{{1, {3, 7, 2000}, {3, 14, 2000}, kNone, 2, 9, "Lunch", ""},
            {2, {3, 21, 2000}, {3, 21, 2000}, 1, kNone, 9, "Lunch at 1", ""}}}},
-        {"an earlier end inside a segment", false, kOpen, 1, {3, 21, 2000}, [](CReminder&) {}, jdn({4, 11, 2000}),
+        {"an end on the opened date cuts its segment and drops the later ones", true, kOpen, 1,
+         {3, 7, 2000}, kNoEdit, jdn({3, 7, 2000}),
+         {{{1, {3, 7, 2000}, {3, 7, 2000}, kNone, kNone, 9, "Lunch", ""}}}},
+        {"an earlier end inside a segment", false, kOpen, 1, {3, 21, 2000}, kNoEdit, jdn({4, 11, 2000}),
          {{{1, {3, 7, 2000}, {4, 11, 2000}, kNone, kNone, 9, "Lunch", ""}}}},
-        {"an end for an open series ends its last segment", true, kOpen, 1, {3, 7, 2000}, [](CReminder&) {},
+        {"an end for an open series ends its last segment", true, kOpen, 1, {3, 7, 2000}, kNoEdit,
          jdn({4, 25, 2000}),
          {{{1, {3, 7, 2000}, {3, 14, 2000}, kNone, 2, 9, "Lunch", ""},
            {2, {3, 21, 2000}, {3, 21, 2000}, 1, 3, 9, "Lunch at 1", ""},
            {3, {3, 28, 2000}, {4, 25, 2000}, 2, kNone, 9, "Lunch", ""}}}},
-        {"a later end extends the series", false, {3, 28, 2000}, 1, {3, 7, 2000}, [](CReminder&) {},
+        {"a later end extends the series", false, {3, 28, 2000}, 1, {3, 7, 2000}, kNoEdit,
          jdn({4, 25, 2000}), {{{1, {3, 7, 2000}, {4, 25, 2000}, kNone, kNone, 9, "Lunch", ""}}}},
-        {"no end any more", false, {4, 25, 2000}, 1, {3, 7, 2000}, [](CReminder&) {}, 0u,
+        {"no end any more", false, {4, 25, 2000}, 1, {3, 7, 2000}, kNoEdit, 0u,
          {{{1, {3, 7, 2000}, kOpen, kNone, kNone, 9, "Lunch", ""}}}},
-        {"new repeat and a new end", false, kOpen, 1, {3, 21, 2000}, [](CReminder& copy) { copy.repeat = 10; },
+        {"new repeat and a new end", false, kOpen, 1, {3, 21, 2000}, kEveryOtherWeek,
          jdn({4, 18, 2000}),
          {{{1, {3, 7, 2000}, {3, 14, 2000}, kNone, kNone, 9, "Lunch", ""}},
           {{2, {3, 21, 2000}, {4, 18, 2000}, kNone, kNone, 10, "Lunch", ""}}}},
