@@ -9,6 +9,7 @@
 #include "DialogTemplate.h"
 
 #include <QDialog>
+#include <QImage>
 #include <QPointer>
 #include <QRect>
 #include <QSize>
@@ -67,6 +68,8 @@ public:
     int hintId() const { return hintId_; }
     // Opens the help window at this screen's help context.
     void openHelp();
+    // Opens the help window at the context of another help index (17: the contents).
+    void openHelp(int helpIndex);
     // Creates nothing: places every template control on the display. loadArt: picture buttons
     // build their faces now.
     void layoutControls(bool loadArt);
@@ -89,6 +92,8 @@ public:
     void quit();
     // Minimises the whole program.
     void minimiseProgram();
+    // Brings the window back from minimised, in the state it had.
+    void restoreWindow();
 
     // --- Controls ------------------------------------------------------------------------------
 
@@ -104,7 +109,9 @@ public:
     QRect controlLayoutRect(int controlId) const;
     // The part of the screen's background under rect (client coordinates), for controls that
     // draw over the art.
-    QImage backgroundPart(const QRect& rect) const;
+    QImage backgroundPart(const QRect& rect);
+    // The text the hint line of this screen shows now.
+    QString hintLineText() const { return hintLineText_; }
 
     // --- State ---------------------------------------------------------------------------------
 
@@ -141,9 +148,10 @@ public slots:
     int exec() override;
     // Ends the dialog with result (and closes it as a screen: see the destroy rules).
     void done(int result) override;
+    // Showing the screen the first time runs onInitDialog before the window appears.
+    void setVisible(bool visible) override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -158,6 +166,8 @@ private:
     void placeWindow();
     void initialise();
     void showHintText(const QString& text);
+    QImage composeBackground(QSize size);
+    QSize clientSize() const;
     void recordChild(CMainDialog* child);
     void forgetChild(CMainDialog* child);
     void afterClose();
@@ -181,4 +191,5 @@ private:
     QSize sizeChange_;
     QRect layoutRect_;
     std::string spare_;
+    QString hintLineText_;
 };

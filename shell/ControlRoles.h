@@ -31,3 +31,12 @@ public:
     // Replaces the text, letting the screen art show through where the old text was.
     virtual void showHint(const QString& text) = 0;
 };
+
+// A check box or radio button whose check state the screen sets (a press only tells the screen).
+class CheckMark {
+public:
+    virtual ~CheckMark() = default;
+    // 0 unchecked, 1 checked, 2 greyed.
+    virtual void setCheck(int state) = 0;
+    virtual int check() const = 0;
+};

@@ -1,0 +1,62 @@
+#include "CAboutDlg.h"
+
+#include "CDisplay.h"
+#include "CSharedFonts.h"
+#include "ControlIds.h"
+#include "PlannerStrings.h"
+
+#include <QLabel>
+
+namespace {
+
+constexpr int kProgramName = 5140;
+constexpr int kPicture = 10046;
+
+const DialogTemplate kTemplate154{
+    CAboutDlg::kTemplateId,
+    QRect(170, 120, 300, 240),
+    "",
+    kDialogWindowClass,
+    0,
+    0,
+    {
+        {CAboutDlg::kNameControl, ControlClass::ColorStatic, QRect(10, 8, 280, 58), "", static_cast<uint32_t>(ControlStyle::Centred)},
+        {CAboutDlg::kVersionControl, ControlClass::ColorStatic, QRect(20, 74, 260, 22), "", static_cast<uint32_t>(ControlStyle::Centred)},
+        {CAboutDlg::kAboutControl, ControlClass::ColorStatic, QRect(24, 100, 252, 86),
+         "A personal planner for people who send greeting cards: birthdays, anniversaries, holidays, "
+         "notes and reminders in one calendar.",
+         static_cast<uint32_t>(ControlStyle::Centred)},
+        {ids::kOk, ControlClass::MetaButton, QRect(108, 196, 84, 30), "OK"},
+    },
+};
+
+}  // namespace
+
+CAboutDlg::CAboutDlg(CMainDialog* parent) : CMainDialog(&kTemplate154, parent, false) {
+    setPictureId(kPicture);
+    setArtDrawnDirectly(true);
+}
+
+const DialogTemplate& CAboutDlg::dialogTemplate154() {
+    return kTemplate154;
+}
+
+void CAboutDlg::onInitDialog() {
+    CMainDialog::onInitDialog();
+    const int h = CDisplay::size().height();
+    const std::string_view name = plannerString(kProgramName);
+    if (auto* title = qobject_cast<QLabel*>(control(kNameControl))) {
+        title->setFont(CSharedFonts::make(QStringLiteral("Jewels"), h * 50 / 480, 400));
+        title->setText(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    }
+    if (auto* version = qobject_cast<QLabel*>(control(kVersionControl))) {
+        version->setFont(CSharedFonts::make(QStringLiteral("Garrison Sans"), h * 14 / 480, 700));
+        version->setText(tr("Version %1").arg(QStringLiteral(ALMANORA_VERSION)));
+    }
+    if (auto* about = qobject_cast<QLabel*>(control(kAboutControl))) {
+        about->setFont(CSharedFonts::make(QStringLiteral("Garrison Sans"), h * 14 / 480, 400));
+        about->setWordWrap(true);
+        about->setAlignment(Qt::AlignCenter);
+    }
+    layoutControls(true);
+}

@@ -1,0 +1,703 @@
+#include "CMainDialog.h"
+
+#include "CApplicationActions.h"
+#include "CCommandTable.h"
+#include "CDisplay.h"
+#include "CHelpTable.h"
+#include "CHelpWindow.h"
+#include "CMenus.h"
+#include "CScreens.h"
+#include "CSharedBackground.h"
+#include "CSharedFonts.h"
+#include "ControlFactory.h"
+#include "ControlIds.h"
+#include "ControlRoles.h"
+#include "InputGuard.h"
+#include "Picture.h"
+#include "PlannerStrings.h"
+
+#include "platform/FileNames.h"
+#include "settings/CSettings.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTimer>
+
+#include <cctype>
+#include <cstdio>
+
+namespace {
+
+// Pictures, hints and ids of the three standard buttons.
+struct StandardButton {
+    int controlId;
+    int upPicture;
+    int downPicture;
+    int hintId;
+};
+constexpr std::array kStandardButtons{
+    StandardButton{ids::kCardButton, 10025, 10024, 4004},
+    StandardButton{ids::kHelpButton, 10071, 10018, 4005},
+    StandardButton{ids::kHomeButton, 10317, 10316, 4007},
+};
+
+constexpr int kProgramName = 5140;
+constexpr int kHintBandPicture = 10060;
+constexpr int kStandardButtonFont = 4;
+constexpr int kHintLineFont = 5;
+
+QString stringResource(int id) {
+    const std::string_view text = plannerString(id);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool isPlainButton(const QWidget* widget) {
+    const QMetaObject* meta = widget->metaObject();
+    return meta == &QPushButton::staticMetaObject || meta == &QCheckBox::staticMetaObject ||
+           meta == &QRadioButton::staticMetaObject;
+}
+
+std::string helpFolderFromSettings() {
+    CSettings settings{platform::Registry(platform::Registry::defaultFilePath())};
+    return settings.readString(settings::kHelpPath);
+}
+
+}  // namespace
+
+CMainDialog::CMainDialog(const DialogTemplate* dialogTemplate, CMainDialog* parentScreen, bool fullScreen)
+    : QDialog(parentScreen), template_(dialogTemplate), parentScreen_(parentScreen), fullScreen_(fullScreen) {
+    InputGuard::install();
+    CSharedFonts::font(1);
+    CScreens::setDiscardInput(true);
+    setMouseTracking(true);
+    if (fullScreen_ || template_ == nullptr || (template_->style & static_cast<uint32_t>(DialogStyle::TitleBar)) == 0) {
+        setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    }
+    if (template_ != nullptr) {
+        setObjectName(QStringLiteral("dialog%1").arg(template_->id));
+        if (template_->menuId != 0) {
+            createMenu();
+        }
+        createControls();
+    }
+    createAccelerators();
+    if (parentScreen_) {
+        parentScreen_->recordChild(this);
+    }
+}
+
+CMainDialog::~CMainDialog() {
+    if (!closed_ && parentScreen_) {
+        parentScreen_->forgetChild(this);
+    }
+    if (CSharedBackground::owner() == this) {
+        CSharedBackground::release();
+    }
+    if (!initialised_) {
+        // Built but never shown: nothing is left to clear the flag.
+        CScreens::setDiscardInput(false);
+    }
+    CScreens::forget(this);
+}
+
+// --- Construction -------------------------------------------------------------------------------
+
+void CMainDialog::createControls() {
+    for (const ControlTemplate& c : template_->controls) {
+        QWidget* widget = createControl(c, this);
+        if (isPlainButton(widget)) {
+            const int id = c.id;
+            connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked, this,
+                    [this, id] { sendCommand(id); });
+        }
+    }
+}
+
+void CMainDialog::createMenu() {
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setObjectName(QStringLiteral("menu%1").arg(template_->menuId));
+    menuBar_->setNativeMenuBar(false);
+    CMenus::build(template_->menuId, menuBar_);
+    connect(menuBar_, &QMenuBar::triggered, this, [this](QAction* action) {
+        if (const int command = CMenus::commandOf(action); command != 0) {
+            sendCommand(command);
+        }
+    });
+    // Menu titles show the general menu hint; items their own description.
+    connect(menuBar_, &QMenuBar::hovered, this, [this](QAction* action) {
+        setHint(action->menu() != nullptr ? 158 : CMenus::commandOf(action));
+    });
+    for (QAction* title : menuBar_->actions()) {
+        if (QMenu* menu = title->menu()) {
+            connect(menu, &QMenu::hovered, this, [this](QAction* action) { setHint(CMenus::commandOf(action)); });
+            connect(menu, &QMenu::aboutToHide, this, [this] { setHint(0); });
+        }
+    }
+}
+
+void CMainDialog::createAccelerators() {
+    for (const Accelerator& accelerator : CMenus::accelerators()) {
+        auto* shortcut = new QShortcut(
+            QKeySequence(QString::fromLatin1(accelerator.keys.data(), static_cast<qsizetype>(accelerator.keys.size()))),
+            this);
+        shortcut->setContext(Qt::WindowShortcut);
+        const int command = accelerator.commandId;
+        connect(shortcut, &QShortcut::activated, this, [this, command] { sendCommand(command); });
+    }
+}
+
+// --- Initialisation and layout ------------------------------------------------------------------
+
+void CMainDialog::setVisible(bool visible) {
+    if (visible && !initialised_) {
+        initialised_ = true;
+        onInitDialog();
+    }
+    QDialog::setVisible(visible);
+    if (visible && CScreens::discardInput()) {
+        // Clicks queued while the screen was being built reach the guard and are lost; the next
+        // ones count.
+        QTimer::singleShot(0, this, [] {
+            QCoreApplication::processEvents();
+            CScreens::setDiscardInput(false);
+        });
+    }
+}
+
+void CMainDialog::onInitDialog() {
+    setWindowTitle(stringResource(kProgramName) + QStringLiteral("   "));
+    if (fullScreen_) {
+        placeWindow();
+    }
+    renderBackground();
+    CScreens::setLastActive(this);
+}
+
+void CMainDialog::placeWindow() {
+    const QSize display = CDisplay::size();
+    layoutRect_ = QRect(QPoint(0, 0), display);
+    if (template_ != nullptr) {
+        sizeChange_ = display - template_->rect.size();
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QPoint origin = screen != nullptr ? screen->geometry().topLeft() : QPoint(0, 0);
+    setGeometry(QRect(origin, display));
+    if (screen != nullptr && screen->size() == display) {
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    }
+}
+
+LayoutMetrics CMainDialog::layoutMetrics() const {
+    LayoutMetrics metrics;
+    metrics.display = CDisplay::size();
+    metrics.menuHeight = menuBar_ != nullptr ? menuBar_->sizeHint().height() : 0;
+    metrics.borderWidth = CDisplay::borderWidth();
+    return metrics;
+}
+
+QPoint CMainDialog::clientOrigin() const {
+    return QPoint(0, menuBar_ != nullptr ? menuBar_->sizeHint().height() : 0);
+}
+
+QSize CMainDialog::clientSize() const {
+    if (isMinimized() && !layoutRect_.isEmpty()) {
+        return layoutRect_.size();
+    }
+    return size() - QSize(0, clientOrigin().y());
+}
+
+void CMainDialog::layoutControls(bool loadArt) {
+    if (template_ == nullptr) {
+        return;
+    }
+    const LayoutMetrics metrics = layoutMetrics();
+    if (menuBar_ != nullptr) {
+        menuBar_->setGeometry(0, 0, width(), clientOrigin().y());
+    }
+    if (!fullScreen_) {
+        const QRect popup = CTemplateLayout::popupRect(template_->rect, metrics);
+        setGeometry(popup.translated(0, 0).adjusted(0, 0, 0, clientOrigin().y()));
+        sizeChange_ = popup.size() - template_->rect.size();
+        layoutRect_ = popup;
+        renderBackground(QRect(QPoint(0, 0), popup.size()));
+    }
+    for (const ControlTemplate& c : template_->controls) {
+        QWidget* widget = control(c.id);
+        if (widget == nullptr) {
+            continue;
+        }
+        widget->setGeometry(CTemplateLayout::controlRect(c, metrics).translated(clientOrigin()));
+        if (loadArt) {
+            if (auto* faces = dynamic_cast<PictureFaces*>(widget)) {
+                faces->loadPictures();
+            }
+        }
+    }
+}
+
+QRect CMainDialog::controlLayoutRect(int controlId) const {
+    const ControlTemplate* c = template_ != nullptr ? template_->control(controlId) : nullptr;
+    return c == nullptr ? QRect() : CTemplateLayout::controlRect(*c, layoutMetrics());
+}
+
+void CMainDialog::setupStandardButtons(bool showHome) {
+    for (const StandardButton& b : kStandardButtons) {
+        QWidget* button = control(b.controlId);
+        if (button == nullptr) {
+            continue;
+        }
+        if (auto* faces = dynamic_cast<PictureFaces*>(button)) {
+            faces->setPictures(b.upPicture, b.downPicture);
+        }
+        if (auto* hinted = dynamic_cast<HintSource*>(button)) {
+            hinted->setHintId(b.hintId);
+        }
+        button->setFont(CSharedFonts::font(kStandardButtonFont));
+    }
+    if (QWidget* home = control(ids::kHomeButton)) {
+        home->setVisible(showHome);
+    }
+    if (QWidget* hintLine = control(ids::kHintLine)) {
+        hintLine->setFont(CSharedFonts::font(kHintLineFont));
+        QPalette palette = hintLine->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        hintLine->setPalette(palette);
+    }
+}
+
+// --- Background ---------------------------------------------------------------------------------
+
+QImage CMainDialog::composeBackground(QSize size) {
+    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int v = CDisplay::size().height();
+    const bool hintStrip = template_ != nullptr && template_->hasControl(ids::kHintStrip);
+    if (pictureId_ != 0 && Picture::exists(pictureId_)) {
+        const int band = hintStrip ? 45 * v / 480 : 0;
+        Picture::play(painter, pictureId_, QRectF(0, 0, size.width(), size.height() - band));
+        paintArtExtras(painter);
+    }
+    if (hintStrip) {
+        const int s = CTemplateLayout::bottomBandHeight(v);
+        Picture::play(painter, kHintBandPicture, QRectF(-1, size.height() - s, size.width() + 2, s));
+    }
+    return image;
+}
+
+void CMainDialog::renderBackground(const QRect& rect) {
+    if (artDrawnDirectly_) {
+        return;
+    }
+    CSharedBackground::release();
+    const QSize target = rect.isEmpty() ? clientSize() : rect.size();
+    CSharedBackground::hold(this, pictureId_, composeBackground(target));
+}
+
+QImage CMainDialog::backgroundPart(const QRect& rect) {
+    if (!artDrawnDirectly_ && CSharedBackground::owner() == this) {
+        return CSharedBackground::image().copy(rect);
+    }
+    return composeBackground(clientSize()).copy(rect);
+}
+
+void CMainDialog::paintArtExtras(QPainter& /*painter*/) {}
+
+void CMainDialog::paintEvent(QPaintEvent* /*event*/) {
+    if (CScreens::paintSuppressed()) {
+        return;
+    }
+    QPainter painter(this);
+    if (artDrawnDirectly_) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillRect(QRect(clientOrigin(), clientSize()), Qt::white);
+        Picture::play(painter, pictureId_, QRectF(QPointF(clientOrigin()), QSizeF(clientSize())));
+        return;
+    }
+    if (CSharedBackground::owner() == this) {
+        painter.drawImage(clientOrigin(), CSharedBackground::image());
+    }
+}
+
+void CMainDialog::freezeDrawing() {
+    redrawEnabled_ = false;
+    setUpdatesEnabled(false);
+}
+
+void CMainDialog::thawDrawing() {
+    redrawEnabled_ = true;
+    setUpdatesEnabled(true);
+    if (!CScreens::quitRequested()) {
+        repaint();
+    }
+}
+
+void CMainDialog::moveControl(QWidget* control, QPoint offset) {
+    control->move(control->pos() + offset);
+}
+
+void CMainDialog::trim(std::string& text) {
+    const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    size_t end = text.size();
+    while (end > 0 && blank(text[end - 1])) {
+        --end;
+    }
+    size_t begin = 0;
+    while (begin < end && blank(text[begin])) {
+        ++begin;
+    }
+    text = text.substr(begin, end - begin);
+}
+
+// --- Hints and help -----------------------------------------------------------------------------
+
+void CMainDialog::setHint(int stringId) {
+    if (stringId == hintId_) {
+        return;
+    }
+    hintId_ = stringId;
+    QString text;
+    if (stringId != 0) {
+        text = stringResource(stringId);
+        std::fprintf(stderr, "SetHintID: %d - Message \"%s\"\n", stringId, text.toUtf8().constData());
+    }
+    if (control(ids::kHintLine) != nullptr) {
+        showHintText(text);
+    } else if (parentScreen_ && parentScreen_->control(ids::kHintLine) != nullptr) {
+        parentScreen_->showHintText(text);
+    }
+}
+
+void CMainDialog::showHintText(const QString& text) {
+    hintLineText_ = text;
+    QWidget* line = control(ids::kHintLine);
+    if (auto* display = dynamic_cast<HintDisplay*>(line)) {
+        display->showHint(text);
+    } else if (auto* label = qobject_cast<QLabel*>(line)) {
+        label->setText(text);
+    }
+}
+
+void CMainDialog::openHelp() {
+    openHelp(helpIndex_);
+}
+
+void CMainDialog::openHelp(int helpIndex) {
+    const CApplicationActions* actions = CApplicationActions::installed();
+    const std::string folder = actions != nullptr ? actions->helpFolder().toStdString() : helpFolderFromSettings();
+    const std::string file =
+        platform::findFileIgnoringCase(folder, "planner.hlp").value_or(platform::joinPath(folder, "planner.hlp"));
+    CHelpWindow::showHelp(this, QString::fromStdString(file), CHelpTable::contextId(helpIndex));
+}
+
+// --- Commands -----------------------------------------------------------------------------------
+
+bool CMainDialog::onCommand(int commandId) {
+    switch (commandId) {
+    case ids::kOk:
+        accept();
+        return true;
+    case ids::kCancel:
+        reject();
+        return true;
+    case ids::kHelpButton:
+        openHelp();
+        return true;
+    case ids::kCardButton:
+        CCommandTable::dispatch(ids::kMenuCardProgram, *this);
+        return true;
+    case ids::kHomeButton:
+        if (CMainDialog* main = CScreens::mainScreen()) {
+            main->sendCommand(ids::kMenuCalendar);
+        } else {
+            CCommandTable::dispatch(ids::kMenuCalendar, *this);
+        }
+        return true;
+    case ids::kCmdQuit:
+        quit();
+        return true;
+    case ids::kCmdMinimise:
+        minimiseProgram();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CMainDialog::onNotify(int /*controlId*/, int /*code*/) {}
+
+bool CMainDialog::acceptsEscape() const {
+    return control(ids::kCancel) != nullptr;
+}
+
+void CMainDialog::sendCommand(int commandId) {
+    if (!onCommand(commandId)) {
+        CCommandTable::dispatch(commandId, *this);
+    }
+}
+
+void CMainDialog::postCommand(int commandId) {
+    QMetaObject::invokeMethod(this, [this, commandId] { sendCommand(commandId); }, Qt::QueuedConnection);
+}
+
+void CMainDialog::sendNotification(int controlId, int code) {
+    onNotify(controlId, code);
+}
+
+// --- Controls -----------------------------------------------------------------------------------
+
+QWidget* CMainDialog::control(int controlId) const {
+    const QList<QWidget*> widgets = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* widget : widgets) {
+        if (controlIdOf(widget) == controlId) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+CMainDialog* CMainDialog::owningScreen(const QWidget* control) {
+    if (control == nullptr) {
+        return nullptr;
+    }
+    QWidget* parent = control->parentWidget();
+    if (auto* screen = qobject_cast<CMainDialog*>(parent)) {
+        return screen;
+    }
+    return parent != nullptr ? qobject_cast<CMainDialog*>(parent->parentWidget()) : nullptr;
+}
+
+// --- Closing, the stack of screens and quitting -------------------------------------------------
+
+void CMainDialog::requestClose(int /*reason*/) {
+    if (control(ids::kCancel) != nullptr) {
+        sendCommand(ids::kCancel);
+    } else {
+        done(QDialog::Rejected);
+    }
+}
+
+void CMainDialog::recordChild(CMainDialog* child) {
+    for (QPointer<CMainDialog>& slot : children_) {
+        if (!slot) {
+            slot = child;
+            return;
+        }
+    }
+}
+
+void CMainDialog::forgetChild(CMainDialog* child) {
+    for (QPointer<CMainDialog>& slot : children_) {
+        if (slot == child) {
+            slot = nullptr;
+        }
+    }
+}
+
+bool CMainDialog::closeChildScreens() {
+    if (CMainDialog* first = children_[0]) {
+        first->sendCommand(ids::kCancel);
+        CScreens::setPaintSuppressed(true);
+        if (!first->closePermitted_) {
+            first->closePermitted_ = true;
+            return false;
+        }
+        children_[0] = nullptr;
+    }
+    if (CMainDialog* second = children_[1]) {
+        second->sendCommand(ids::kCancel);
+        CScreens::setPaintSuppressed(true);
+        children_[1] = nullptr;
+    }
+    return true;
+}
+
+void CMainDialog::accept() {
+    closeChildScreens();
+    QDialog::accept();
+}
+
+void CMainDialog::reject() {
+    if (!closeChildScreens()) {
+        closePermitted_ = false;
+        return;
+    }
+    cancelled_ = true;
+    QDialog::reject();
+}
+
+int CMainDialog::exec() {
+    CScreens::enterModalLoop(this);
+    const QPointer<CMainDialog> guard(this);
+    const int result = QDialog::exec();
+    if (guard) {
+        CScreens::leaveModalLoop(this);
+    }
+    return result;
+}
+
+void CMainDialog::done(int result) {
+    QDialog::done(result);
+    if (!closed_) {
+        closed_ = true;
+        afterClose();
+    }
+}
+
+void CMainDialog::afterClose() {
+    CMainDialog* parent = parentScreen_;
+    CScreens::setLastActive(parent);
+    if (parent == nullptr) {
+        if (!artDrawnDirectly_) {
+            CSharedBackground::release();
+        }
+        return;
+    }
+    parent->forgetChild(this);
+    if (artDrawnDirectly_) {
+        return;
+    }
+    CSharedBackground::release();
+    CMainDialog* other = parent->children_[0] ? parent->children_[0].data() : parent->children_[1].data();
+    if (other != nullptr) {
+        other->renderBackground();
+        other->update();
+        other->restoreWindow();
+        return;
+    }
+    parent->renderBackground();
+    if (!CScreens::quitRequested()) {
+        parent->update();
+        parent->restoreWindow();
+    }
+}
+
+void CMainDialog::restoreWindow() {
+    if (isMinimized()) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    }
+}
+
+void CMainDialog::quit() {
+    if (CScreens::quitRequested()) {
+        return;
+    }
+    CMainDialog* from = this;
+    if (isMinimized() && CScreens::lastActive() != nullptr) {
+        from = CScreens::lastActive();
+    }
+    CScreens::setQuitRequested(true);
+    CScreens::setPaintSuppressed(true);
+    CMainDialog* main = CScreens::mainScreen();
+    if (main == nullptr) {
+        from->done(QDialog::Rejected);
+        CScreens::endModalLoops();
+        return;
+    }
+    for (QPointer<CMainDialog> screen = from; screen && screen != main; screen = screen->parentScreen_) {
+        screen->requestClose(0);
+        if (!CScreens::quitRequested()) {
+            // The screen kept the user there (a check failed): the quit is off.
+            CScreens::setPaintSuppressed(false);
+            return;
+        }
+    }
+    CScreens::endModalLoops();
+}
+
+void CMainDialog::minimiseProgram() {
+    CScreens::setToReactivate(this);
+    CMainDialog* main = CScreens::mainScreen();
+    if (main != nullptr && main != this) {
+        main->showMinimized();
+    }
+    showMinimized();
+}
+
+void CMainDialog::restoreProgram() {
+    CMainDialog* last = CScreens::lastActive() != nullptr ? CScreens::lastActive() : this;
+    last->restoreWindow();
+    last->setEnabled(true);
+    last->activateWindow();
+    last->setFocus();
+    if (CMainDialog* again = CScreens::toReactivate()) {
+        again->restoreWindow();
+        again->raise();
+        again->activateWindow();
+    }
+}
+
+// --- Window events ------------------------------------------------------------------------------
+
+void CMainDialog::closeEvent(QCloseEvent* event) {
+    // The desktop's Close quits the whole program, from this screen.
+    event->ignore();
+    quit();
+}
+
+void CMainDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) {
+        return;
+    }
+    static bool following = false;
+    if (following) {
+        return;
+    }
+    following = true;
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    const bool wasMinimised = (change->oldState() & Qt::WindowMinimized) != 0;
+    if (isMinimized() && !wasMinimised) {
+        CScreens::setToReactivate(this);
+        CMainDialog* main = CScreens::mainScreen();
+        if (main != nullptr && main != this && !main->isMinimized()) {
+            main->showMinimized();
+        }
+    } else if (!isMinimized() && wasMinimised) {
+        restoreProgram();
+    }
+    following = false;
+}
+
+void CMainDialog::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        // Buttons are clicked with the mouse; the keyboard never presses one by accident.
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void CMainDialog::mouseMoveEvent(QMouseEvent* event) {
+    QWidget* under = childAt(event->position().toPoint());
+    if (under == nullptr || under == menuBar_) {
+        setHint(0);
+    }
+    QDialog::mouseMoveEvent(event);
+}
+
+bool CMainDialog::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        CScreens::setLastActive(this);
+        if (!CScreens::quitRequested()) {
+            CScreens::setPaintSuppressed(false);
+        }
+    }
+    return QDialog::event(event);
+}
