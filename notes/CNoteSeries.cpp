@@ -239,7 +239,8 @@ void CNoteSeries::cutSeries(CReminder& record, uint32_t newEnd)
     path.insert(path.begin(), &record);
     for (size_t i = 0; i < path.size(); ++i) {
         CReminder& segment = *path[i];
-        // The first segment always starts on or before the opened date, so i > 0 here.
+        // The record holds the opened date, which is not after newEnd: only a later segment
+        // can start after the new end.
         if (newEnd != 0 && segment.startDate > newEnd && i > 0) {
             chain_.removeLater(*path[i - 1]);
             return;
