@@ -44,6 +44,11 @@ MessageAnswer firstButton(MessageButtons buttons)
 
 } // namespace
 
+bool automaticAnswersOn()
+{
+    return wantedAnswer().has_value();
+}
+
 std::optional<MessageAnswer> automaticAnswer(int stringId, std::string_view text, MessageButtons buttons)
 {
     const std::optional<MessageAnswer> wanted = wantedAnswer();

@@ -15,6 +15,9 @@ namespace platform {
 
 inline constexpr char kMessageAnswerVariable[] = "ALMANORA_MESSAGE_ANSWER";
 
+// Whether message boxes answer themselves (the variable holds one of the answers).
+bool automaticAnswersOn();
+
 // The answer to give without showing the message, after writing its line; nothing when
 // messages are to be shown (the variable is unset or holds another value).
 std::optional<MessageAnswer> automaticAnswer(int stringId, std::string_view text, MessageButtons buttons);

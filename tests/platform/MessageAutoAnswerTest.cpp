@@ -55,7 +55,11 @@ TEST_F(MessageAutoAnswerTest, WritesOneLinePerMessage)
 
 TEST_F(MessageAutoAnswerTest, ShowsTheBoxWhenUnsetOrUnknown)
 {
+    EXPECT_FALSE(platform::automaticAnswersOn());
     EXPECT_FALSE(automaticAnswer(5317, "text", MessageButtons::Ok));
     ::setenv(platform::kMessageAnswerVariable, "maybe", 1);
+    EXPECT_FALSE(platform::automaticAnswersOn());
     EXPECT_FALSE(automaticAnswer(5317, "text", MessageButtons::Ok));
+    ::setenv(platform::kMessageAnswerVariable, "Yes", 1);
+    EXPECT_TRUE(platform::automaticAnswersOn());
 }
