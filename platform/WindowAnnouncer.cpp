@@ -155,7 +155,14 @@ bool WindowAnnouncer::carryOut(const protocol::Request& request) const
         return false;
     switch (request.kind) {
     case protocol::RequestKind::ShowMaximized:
-        window->showMaximized();
+        // A full-screen window is as large as it gets already: it only comes back from the
+        // task bar.
+        if (window->isFullScreen()) {
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+            window->show();
+        } else {
+            window->showMaximized();
+        }
         break;
     case protocol::RequestKind::Restore:
         window->showNormal();
