@@ -60,6 +60,8 @@ constexpr std::array kPlannerStrings{
     CoreString{5426, "Details for "},
     CoreString{5434, "Events"},
     CoreString{5435, "Reminders"},
+    // The year field's check.
+    CoreString{5441, "Invalid data entered for year. You must enter a 4 digit year between 1880 and 2100."},
     // Start-up: the installation's folders are missing from the settings.
     CoreString{5444, "Can't find install path."},
     CoreString{5445, "Can't find data path."},

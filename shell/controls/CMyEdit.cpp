@@ -98,8 +98,10 @@ int CMyEdit::linesThatFit() const {
     return viewport()->height() / std::max(1, fontMetrics().height());
 }
 
+// The last line stops at the bottom of the field: the field never scrolls past its text.
 void CMyEdit::scrollLines(int lines) {
-    verticalScrollBar()->setValue(verticalScrollBar()->value() + lines);
+    const int last = std::max(0, lineCount() - linesThatFit());
+    verticalScrollBar()->setValue(std::clamp(firstVisibleLine() + lines, 0, last));
 }
 
 bool CMyEdit::acceptsCharacter(QChar) const {
