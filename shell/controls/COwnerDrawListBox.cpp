@@ -132,15 +132,19 @@ void COwnerDrawListBox::measureFirstTime() {
     }
     measured_ = true;
     itemHeight_ = std::max(1, fontMetrics().height() + std::max(0, fontMetrics().leading()));
-    if (height() > itemHeight_) {
-        resize(width(), height() - height() % itemHeight_);
-    }
+    keepWholeLines();
     if (parentWidget() != nullptr) {
         upArrow_ = new CListArrowButton(this, CListArrowButton::Up);
         downArrow_ = new CListArrowButton(this, CListArrowButton::Down);
         placeArrows();
     }
     updateArrows();
+}
+
+void COwnerDrawListBox::keepWholeLines() {
+    if (height() > itemHeight_ && height() % itemHeight_ != 0) {
+        resize(width(), height() - height() % itemHeight_);
+    }
 }
 
 void COwnerDrawListBox::placeArrows() {
@@ -191,6 +195,9 @@ void COwnerDrawListBox::hideEvent(QHideEvent* event) {
 
 void COwnerDrawListBox::resizeEvent(QResizeEvent* event) {
     QListWidget::resizeEvent(event);
+    if (measured_) {
+        keepWholeLines();
+    }
     placeArrows();
     doItemsLayout();
     updateArrows();
@@ -221,6 +228,11 @@ void COwnerDrawListBox::rowsAboutToBeRemoved(const QModelIndex& parent, int star
     QListWidget::rowsAboutToBeRemoved(parent, start, end);
     // The rows are still there now; the arrows are settled once the removal is done.
     QMetaObject::invokeMethod(this, &COwnerDrawListBox::updateArrows, Qt::QueuedConnection);
+}
+
+void COwnerDrawListBox::reset() {
+    QListWidget::reset();
+    updateArrows();
 }
 
 void COwnerDrawListBox::drawFrame(QPainter& painter, const QRect& rect) const {

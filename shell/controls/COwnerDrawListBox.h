@@ -47,7 +47,8 @@ public:
     bool allItemsFit();
 
     // The height of one line: the font's height plus its external leading. Measuring the first
-    // time shortens the list and creates its arrows.
+    // time shortens the list to whole lines and creates its arrows; a list resized later (by the
+    // screen's layout) is kept to whole lines too.
     int itemHeight();
     // Where the text of a line starts, from the left of the line.
     int textOffset() const;
@@ -69,6 +70,7 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void rowsInserted(const QModelIndex& parent, int start, int end) override;
     void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
+    void reset() override;
     void hideEvent(QHideEvent* event) override;
 
     // Fills the line, frames it, and draws its mark when it has one.
@@ -77,6 +79,7 @@ protected:
 
 private:
     void measureFirstTime();
+    void keepWholeLines();
     void placeArrows();
     void updateArrows();
     int linesHeight(int fromRow);

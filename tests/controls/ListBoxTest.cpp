@@ -74,6 +74,11 @@ TEST_F(ListBox, FirstMeasurementShortensToWholeLinesAndPutsArrowsOnTheCorners) {
     // The arrows lie just above the list, below whatever was above it.
     const QObjectList order = window_.children();
     EXPECT_EQ(order.indexOf(list) + 1, std::min(order.indexOf(up), order.indexOf(down)));
+
+    ASSERT_TRUE(showActive(window_));
+    list->setGeometry(40, 30, 200, 5 * line + 3);
+    EXPECT_EQ(list->height(), 5 * line) << "the screen's layout keeps it to whole lines";
+    EXPECT_EQ(down->geometry().bottom(), 30 + 5 * line - inset - 1) << "and the arrows follow it";
 }
 
 TEST_F(ListBox, AListUnderTwoAndAQuarterLinesGetsArrowsThatFitIt) {
@@ -92,6 +97,10 @@ TEST_F(ListBox, ArrowsShowOnlyWhileTheLinesDoNotAllFit) {
     EXPECT_TRUE(list->upArrow()->isVisible());
     EXPECT_TRUE(list->downArrow()->isVisible());
     list->hide();
+    EXPECT_FALSE(list->downArrow()->isVisible());
+    list->show();
+    EXPECT_TRUE(list->downArrow()->isVisible());
+    list->clear();
     EXPECT_FALSE(list->downArrow()->isVisible());
 }
 
