@@ -33,6 +33,8 @@ CHelpWindow* CHelpWindow::showHelp(QWidget* screen, const QString& helpFile, int
     current_->show();
     current_->raise();
     current_->activateWindow();
+    // The page is laid out only once the window shows: the anchor's place is known from then on.
+    current_->scrollToContext();
     return current_;
 }
 
@@ -59,9 +61,13 @@ void CHelpWindow::load(const QString& helpFile, int contextId) {
         return;
     }
     browser_->setHtml(QString::fromUtf8(file.readAll()));
-    if (contextId == CHelpTable::kContentsContext || contextId < 0) {
+}
+
+void CHelpWindow::scrollToContext() {
+    if (contextId_ == CHelpTable::kContentsContext || contextId_ < 0) {
         browser_->moveCursor(QTextCursor::Start);
+        browser_->ensureCursorVisible();
     } else {
-        browser_->scrollToAnchor(anchorName(contextId));
+        browser_->scrollToAnchor(anchorName(contextId_));
     }
 }

@@ -31,6 +31,7 @@ public:
 private:
     explicit CHelpWindow(QWidget* screen);
     void load(const QString& helpFile, int contextId);
+    void scrollToContext();
 
     QTextBrowser* browser_;
     QString helpFile_;

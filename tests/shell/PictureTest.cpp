@@ -17,7 +17,8 @@ class PictureTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         if (QGuiApplication::instance() == nullptr) {
-            static QGuiApplication app(argc, argv);
+            // Never destroyed, as Qt's globals go first at exit.
+            new QGuiApplication(argc, argv);
         }
     }
 };

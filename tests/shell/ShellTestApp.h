@@ -27,6 +27,8 @@ inline QApplication& shellTestApp() {
         return *app;
     }
     setenv("ALMANORA_REGISTRY", shellTestRegistry().c_str(), 1);
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: Qt's own globals go first at exit, and a static application destroyed
+    // after them crashes the test program on its way out.
+    static auto* app = new QApplication(argc, argv);
+    return *app;
 }
