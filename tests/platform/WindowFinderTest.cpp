@@ -1,6 +1,7 @@
 // Finding and steering the windows of another process: the helper program announces one
 // window, this test process finds it and asks it to change.
 
+#include "platform/LocalExchange.h"
 #include "platform/Process.h"
 #include "platform/RuntimeFolder.h"
 #include "platform/WindowFinder.h"
@@ -179,6 +180,21 @@ TEST_F(WindowsAcrossProcesses, PassesOverProcessesThatDoNotAnswer)
     ::close(silent);
     EXPECT_EQ(quick.findWindow("DiveDialogClass"), handle);
     EXPECT_TRUE(std::filesystem::exists(platform::windowprotocol::socketPath(folder, 1)));
+}
+
+// What a connection sends the announcing process is untrusted: an unknown request is not
+// answered, an endless line is cut off, and the process answers the next one as before.
+TEST_F(WindowsAcrossProcesses, AnnouncerSurvivesHostileRequests)
+{
+    const WindowHandle handle = startHelper("DiveDialogClass", "Almanora");
+    const std::string socket = platform::windowprotocol::socketPath(folder, handle.pid);
+    const std::string requests[] = {"bogus\n", "post\t1\t\n", std::string(100000, 'x')};
+    for (const std::string& request : requests) {
+        const platform::LocalExchangeResult answer = platform::exchangeOverLocalSocket(socket, request, 3s, 1 << 20);
+        EXPECT_NE(answer.status, platform::LocalExchangeResult::Status::NoListener);
+        EXPECT_TRUE(answer.reply.empty()) << answer.reply;
+    }
+    EXPECT_EQ(finder().findWindow("DiveDialogClass", "Almanora"), handle);
 }
 
 TEST(RuntimeFolder, IsMadePrivateOrRefused)
