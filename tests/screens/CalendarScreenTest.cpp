@@ -1,0 +1,274 @@
+#include "CArrowButton.h"
+#include "CCalendarDlg.h"
+#include "CNoteListBox.h"
+#include "CMyEdit.h"
+#include "CScreens.h"
+#include "CalendarIds.h"
+#include "CalendarModel.h"
+#include "Clock.h"
+#include "DateText.h"
+#include "ScreenTestApp.h"
+
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace m = ids::month;
+
+namespace {
+
+class CalendarScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        screenTestApp();
+        shownMessages().clear();
+    }
+
+    void TearDown() override
+    {
+        screen.reset();
+        CScreens::setMainScreen(nullptr);
+        clearFixedToday();
+    }
+
+    // Opens the calendar on `day`, as if it were today, and waits until it takes clicks.
+    CCalendarDlg& open(Date day)
+    {
+        setFixedToday(toJulian(day));
+        screen = std::make_unique<CCalendarDlg>(data.context);
+        CScreens::setMainScreen(screen.get());
+        screen->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+        QTest::qWait(20);
+        return *screen;
+    }
+
+    QWidget* control(int id) const { return screen->control(id); }
+
+    void click(int id) { QTest::mouseClick(control(id), Qt::LeftButton, {}, control(id)->rect().center()); }
+
+    void clickDay(int day)
+    {
+        QTest::mouseClick(screen.get(), Qt::LeftButton, {}, screen->grid().DayRect(day).center());
+    }
+
+    QString textOf(int id) const { return qobject_cast<QLabel*>(control(id))->text(); }
+
+    CNoteListBox& list() const { return *screen->controlAs<CNoteListBox>(m::kDetailsList); }
+
+    void clickRow(int row)
+    {
+        QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, list().visualItemRect(list().item(row)).center());
+        QTest::qWait(10);
+    }
+
+    std::vector<std::pair<std::string, uint32_t>> listed() const
+    {
+        std::vector<std::pair<std::string, uint32_t>> rows;
+        for (int row = 0; row < list().count(); ++row) {
+            rows.emplace_back(list().item(row)->text().toStdString(), list().itemValue(row));
+        }
+        return rows;
+    }
+
+    CalendarModel data;
+    std::unique_ptr<CCalendarDlg> screen;
+};
+
+} // namespace
+
+// At either end of January 1800 to December 2100 the arrows leading out are hidden and a click
+// where they were changes nothing; one step back in shows them again.
+TEST_F(CalendarScreenTest, NavigationStopsAtBothLimits)
+{
+    struct Case {
+        Date today;
+        int hiddenMonthArrow;
+        int hiddenYearArrow;
+        int stepIn;
+        int monthAfter;
+        int yearAfter;
+    };
+    const Case cases[] = {
+        {{1, 15, 1800}, m::kPreviousMonth, m::kPreviousYear, m::kNextMonth, 2, 1800},
+        {{12, 15, 2100}, m::kNextMonth, m::kNextYear, m::kPreviousMonth, 11, 2100},
+    };
+    for (const Case& c : cases) {
+        CCalendarDlg& calendar = open(c.today);
+        EXPECT_FALSE(control(c.hiddenMonthArrow)->isVisible());
+        EXPECT_FALSE(control(c.hiddenYearArrow)->isVisible());
+        QTest::mouseClick(&calendar, Qt::LeftButton, {}, control(c.hiddenMonthArrow)->geometry().center());
+        QTest::mouseClick(&calendar, Qt::LeftButton, {}, control(c.hiddenYearArrow)->geometry().center());
+        EXPECT_EQ(calendar.displayedMonth(), c.today.month);
+        EXPECT_EQ(calendar.displayedYear(), c.today.year);
+
+        click(c.stepIn);
+        EXPECT_EQ(calendar.displayedMonth(), c.monthAfter);
+        EXPECT_EQ(calendar.displayedYear(), c.yearAfter);
+        EXPECT_TRUE(control(c.hiddenMonthArrow)->isVisible());
+        EXPECT_FALSE(control(c.hiddenYearArrow)->isVisible());
+        EXPECT_EQ(textOf(m::kYearTitle).toInt(), c.yearAfter);
+        screen.reset();
+    }
+}
+
+// The 31st selected and the next month February: February's last day is selected and framed.
+TEST_F(CalendarScreenTest, The31stMovedToFebruarySelectsItsLastDay)
+{
+    for (const auto& [year, lastDay] : {std::pair{2004, 29}, std::pair{2003, 28}}) {
+        CCalendarDlg& calendar = open({1, 31, year});
+        EXPECT_EQ(calendar.SelectedDay(), 31);
+        click(m::kNextMonth);
+        EXPECT_EQ(calendar.displayedMonth(), 2);
+        EXPECT_EQ(calendar.SelectedDay(), lastDay);
+        EXPECT_EQ(calendar.grid().framedDay(), lastDay);
+        EXPECT_EQ(textOf(m::kDetailsTitle), QString("Details for Feb. %1th").arg(lastDay));
+        EXPECT_EQ(textOf(m::kMonthTitle), "FEBRUARY");
+        screen.reset();
+    }
+}
+
+// October 2022 (31 days from a Saturday) takes six rows, February 2015 (28 from a Sunday) four;
+// a click in the middle of any block selects that day.
+TEST_F(CalendarScreenTest, SixRowAndFourRowMonthsTakeClicksOnEveryDay)
+{
+    for (const auto& [first, rows] : {std::pair{Date{10, 1, 2022}, 6}, std::pair{Date{2, 1, 2015}, 4}}) {
+        CCalendarDlg& calendar = open(first);
+        EXPECT_EQ(calendar.grid().layout().weekRows(), rows);
+        const int last = daysInMonth(first.month, first.year);
+        for (int day = 1; day <= last; ++day) {
+            clickDay(day);
+            ASSERT_EQ(calendar.SelectedDay(), day);
+        }
+        EXPECT_EQ(calendar.grid().framedDay(), last);
+        EXPECT_EQ(calendar.grid().DayAt(calendar.grid().DayRect(last).bottomRight() + QPoint(1, 1)), 0);
+        screen.reset();
+    }
+}
+
+// The Details list of a day with a holiday, notes and due reminders, by item value and order.
+TEST_F(CalendarScreenTest, TheDetailsListHoldsHolidaysNotesAndDueReminders)
+{
+    const uint16_t ann = data.addPerson("Ann", "Lee", {3, 8, 1970});
+    const uint16_t bob = data.addPerson("Bob", "Lee", {12, 26, 1964});
+    const uint16_t dinner = data.plainNote(2, {12, 25, 2000}, 0, "Dinner at Mum's").id;
+    const uint16_t tied = data.personHoliday(ann, "Christmas", 0).id;
+    const uint16_t birthday = data.birthdayNote(bob, 3).id;
+
+    open({12, 25, 2004});
+    const std::vector<std::pair<std::string, uint32_t>> expected{
+        {"Events", 0},
+        {"Christmas", 0x0001FFFF},
+        {"Christmas (Ann Lee)", 0x00010000u | tied},
+        {"Dinner at Mum's", 0x00010000u | dinner},
+        {"", 0},
+        {"Reminders", 0},
+        {"(" + shortDateText(12, 26, -1) + ") Bob Lee - 40th Birthday", 0x00020000u | birthday},
+    };
+    EXPECT_EQ(listed(), expected);
+    EXPECT_TRUE(list().isVisible());
+    EXPECT_EQ(textOf(m::kDetailsTitle), "Details for Dec. 25th");
+
+    clickDay(27);
+    EXPECT_FALSE(list().isVisible());
+    EXPECT_EQ(textOf(m::kDetailsTitle), "Details for Dec. 27th");
+}
+
+// Picking a note shows its text; clicking a heading, the blank line or a holiday keeps the
+// previous pick.
+TEST_F(CalendarScreenTest, ClickingAHeadingKeepsThePreviousPick)
+{
+    const uint16_t bob = data.addPerson("Bob", "Lee", {12, 26, 1964});
+    CReminder& dinner = data.plainNote(2, {12, 25, 2000}, 0, "Dinner");
+    dinner.message = "Bring pie.";
+    data.birthdayNote(bob, 3);
+
+    CCalendarDlg& calendar = open({12, 25, 2004});
+    ASSERT_EQ(list().item(2)->text(), "Dinner");
+    clickRow(2);
+    EXPECT_EQ(calendar.selectedListIndex(), 2);
+    ASSERT_NE(calendar.details().selectedNote(), nullptr);
+    EXPECT_EQ(calendar.details().selectedNote()->id, dinner.id);
+    const auto* holder = calendar.controlAs<CMyEdit>(m::kDetailsText);
+    EXPECT_TRUE(holder->text().startsWith("DECEMBER 25, 2004\n\nDinner\n\nBring pie."));
+
+    for (const int row : {0, 1, 3, 4}) {  // heading, holiday, blank line, heading
+        clickRow(row);
+        EXPECT_EQ(calendar.selectedListIndex(), 2) << row;
+        EXPECT_EQ(list().currentRow(), 2) << row;
+        EXPECT_TRUE(list().item(2)->isSelected()) << row;
+        EXPECT_FALSE(list().item(row)->isSelected()) << row;
+        EXPECT_EQ(calendar.details().selectedNote()->id, dinner.id) << row;
+    }
+
+    clickRow(5);  // the birthday reminder
+    EXPECT_EQ(calendar.details().selectedSection(), 2);
+    EXPECT_TRUE(holder->text().startsWith("DECEMBER 26, 2004\n\nBob Lee - 40th Birthday"));
+}
+
+// ADD A NOTE, PRINT, ADDRESS BOOK, a double click on a day and a click on a picked note lead to
+// parts still to come: each says so in the program's message box.
+TEST_F(CalendarScreenTest, ActivitiesStillToComeSaySo)
+{
+    data.plainNote(2, {12, 25, 2000}, 0, "Dinner");
+    CCalendarDlg& calendar = open({12, 25, 2004});
+
+    QTest::mouseClick(&calendar, Qt::LeftButton, {}, calendar.controlLayoutRect(m::kDetailsNote).center());
+    EXPECT_TRUE(shownMessages().empty());  // no note picked yet
+
+    clickRow(2);
+    for (const int id : {m::kAddNote, m::kPrint, m::kAddressBook}) {
+        click(id);
+    }
+    QTest::mouseDClick(&calendar, Qt::LeftButton, {}, calendar.grid().DayRect(9).center());
+    QTest::mouseClick(control(m::kOpenNote), Qt::LeftButton, {},
+                      control(m::kOpenNote)->mapFromParent(control(m::kDetailsNote)->geometry().center()));
+    ASSERT_EQ(shownMessages().size(), 5u);
+    for (const MessageRequest& request : shownMessages()) {
+        EXPECT_EQ(request.title, "Notice");
+        EXPECT_EQ(request.text, "This part of Almanora is not available yet.");
+    }
+}
+
+// While a month arrow repeats, the months go by in the titles but the grid is not painted: its
+// day lists are built once, after the release.
+TEST_F(CalendarScreenTest, AHeldArrowRepaintsOnlyAfterItsRelease)
+{
+    CCalendarDlg& calendar = open({3, 10, 2004});
+    QWidget* arrow = control(m::kNextMonth);
+    QTest::mousePress(arrow, Qt::LeftButton, {}, arrow->rect().center());
+    QTest::qWait(CArrowButton::kFirstRepeatDelay + 2 * CArrowButton::kDefaultRepeatInterval + 60);
+    EXPECT_GE(calendar.displayedMonth(), 6);
+    EXPECT_EQ(textOf(m::kMonthTitle), QString::fromStdString(monthName(calendar.displayedMonth(), false)).toUpper());
+    EXPECT_TRUE(calendar.grid().listsStale());
+    EXPECT_EQ(calendar.grid().framedDay(), CMonthGrid::kNoDay);
+
+    QTest::mouseRelease(arrow, Qt::LeftButton, {}, arrow->rect().center());
+    calendar.grab();
+    EXPECT_FALSE(calendar.grid().listsStale());
+    EXPECT_EQ(calendar.grid().framedDay(), 10);
+}
+
+// The tint follows the system date: on activation the new day is tinted, the old one not.
+TEST_F(CalendarScreenTest, TodayFollowsTheSystemDate)
+{
+    CCalendarDlg& calendar = open({5, 12, 2004});
+    const QRect twelfth = calendar.grid().DayRect(12);
+    const QRect thirteenth = calendar.grid().DayRect(13);
+    const QColor tint(CDayBlockPainter::kTodayTint);
+    EXPECT_EQ(calendar.grab().toImage().pixelColor(twelfth.center() + QPoint(0, -4)), tint);
+
+    setFixedToday(toJulian(5, 13, 2004));
+    QEvent activation(QEvent::WindowActivate);
+    QApplication::sendEvent(&calendar, &activation);
+    const QImage after = calendar.grab().toImage();
+    EXPECT_EQ(after.pixelColor(thirteenth.center() + QPoint(0, -4)), tint);
+    EXPECT_NE(after.pixelColor(twelfth.center() + QPoint(0, -4)), tint);
+}

@@ -1,0 +1,89 @@
+// Pictures of the month calendar and the display options at 1024 x 768, taken offscreen and kept
+// in the build's artefacts folder for anyone to look at.
+
+#include "CCalendarDlg.h"
+#include "CDisplayOptionsDlg.h"
+#include "CScreens.h"
+#include "CalendarIds.h"
+#include "CalendarModel.h"
+#include "Clock.h"
+#include "ScreenTestApp.h"
+
+#include <QDir>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString artefact(const char* name)
+{
+    QDir().mkpath(QStringLiteral(ALMANORA_ARTEFACTS_DIR));
+    return QStringLiteral(ALMANORA_ARTEFACTS_DIR "/%1").arg(QLatin1String(name));
+}
+
+// A calendar with something on most days: birthdays, an anniversary-like note, weekly and
+// monthly notes with reminders, a crowded day and a person's holiday entry.
+void fill(CalendarModel& data)
+{
+    const uint16_t ann = data.addPerson("Ann", "Lee", {12, 3, 1970});
+    const uint16_t bob = data.addPerson("Bob", "Marsh", {12, 17, 1964});
+    data.addPerson("Cleo", "Diaz", {12, 29, 1990});
+    data.birthdayNote(ann, 7);
+    data.birthdayNote(bob, 5);
+    data.birthdayNote(3, 10);
+    data.plainNote(9, {12, 1, 2004}, 0, "Choir practice");
+    data.plainNote(5, {11, 15, 2004}, 3, "Pay the rent");
+    data.plainNote(0, {12, 24, 2004}, 0, "Bake cookies");
+    data.plainNote(0, {12, 24, 2004}, 0, "Wrap presents");
+    data.plainNote(0, {12, 24, 2004}, 0, "Call Grandma");
+    data.plainNote(0, {12, 24, 2004}, 0, "Church at midnight");
+    data.plainNote(0, {12, 24, 2004}, 0, "Stockings");
+    data.plainNote(0, {12, 24, 2004}, 0, "Carrots for the reindeer");
+    data.personHoliday(bob, "Christmas", 14);
+}
+
+} // namespace
+
+TEST(Screenshots, MonthCalendarAndDisplayOptionsAt1024x768)
+{
+    screenTestApp();
+    setFixedToday(toJulian(12, 20, 2004));
+    CalendarModel data;
+    fill(data);
+    CCalendarDlg calendar(data.context);
+    CScreens::setMainScreen(&calendar);
+    calendar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&calendar));
+    QTest::qWait(50);
+    QWidget* list = calendar.control(ids::month::kDetailsList);
+    QTest::mouseClick(&calendar, Qt::LeftButton, {}, calendar.grid().DayRect(25).center());
+    auto* notes = qobject_cast<QListWidget*>(list);
+    ASSERT_GT(notes->count(), 2);
+    QTest::mouseClick(notes->viewport(), Qt::LeftButton, {}, notes->visualItemRect(notes->item(2)).center());
+    QTest::qWait(20);
+
+    const QImage month = calendar.grab().toImage();
+    EXPECT_EQ(month.size(), QSize(1024, 768));
+    EXPECT_TRUE(month.save(artefact("month-calendar.png")));
+
+    bool taken = false;
+    QTimer::singleShot(0, [&] {
+        auto* options = qobject_cast<CDisplayOptionsDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(options, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(options));
+        QTest::qWait(50);
+        const QImage picture = options->grab().toImage();
+        EXPECT_EQ(picture.size(), QSize(1024, 768));
+        EXPECT_TRUE(picture.save(artefact("display-options.png")));
+        taken = true;
+        options->reject();
+    });
+    QWidget* button = calendar.control(ids::month::kOptions);
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    EXPECT_TRUE(taken);
+    CScreens::setMainScreen(nullptr);
+    clearFixedToday();
+}
