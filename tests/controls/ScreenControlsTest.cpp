@@ -5,6 +5,7 @@
 #include "CYearEdit.h"
 #include "ControlFactory.h"
 #include "ControlMaker.h"
+#include "ControlRoles.h"
 #include "ControlTestSupport.h"
 #include "MessageBox.h"
 
@@ -163,6 +164,20 @@ TEST_F(ScreenControls, ButtonsSendTheirCommandsAndArrowsTellOfTheirRelease) {
     QTest::mouseRelease(&arrow, Qt::LeftButton, {}, arrow.rect().center());
     EXPECT_EQ(screen_->commands, (std::vector<int>{2, kArrow}));
     EXPECT_EQ(screen_->notifications, (std::vector<std::pair<int, int>>{{kArrow, 10}}));
+}
+
+TEST_F(ScreenControls, ControlsShowTheirHintsAndPointers) {
+    auto* cancel = screen_->controlAs<CMetaButton>(2);
+    cancel->setHintId(4017);
+    field(kName).setHintId(4140);
+    for (QWidget* control : {static_cast<QWidget*>(cancel), static_cast<QWidget*>(&field(kName))}) {
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(control->mapToGlobal(QPoint(1, 1))));
+        QApplication::sendEvent(control, &enter);
+        EXPECT_EQ(screen_->hintId(), dynamic_cast<HintSource*>(control)->hintId());
+    }
+    EXPECT_EQ(cancel->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(field(kName).viewport()->cursor().shape(), Qt::IBeamCursor);
+    EXPECT_EQ(field(kLocked).viewport()->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(ScreenControls, YearFieldTakesFourDigitsOnly) {
