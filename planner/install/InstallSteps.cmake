@@ -1,0 +1,27 @@
+# Run by cmake --install after the files are in place: the VORIVEZ name of the planner, the
+# desktop entry, and (for an installation on this machine, not a staged one) the settings and
+# the data folder.
+
+set(staged "$ENV{DESTDIR}")
+set(bin "${CMAKE_INSTALL_PREFIX}/bin")
+set(help "${CMAKE_INSTALL_PREFIX}/share/almanora/help")
+
+# The name the tray program starts the planner by.
+message(STATUS "Installing: ${staged}${bin}/VORIVEZ -> planner")
+file(CREATE_LINK planner "${staged}${bin}/VORIVEZ" SYMBOLIC)
+file(MAKE_DIRECTORY "${staged}${help}")
+
+if(IS_ABSOLUTE "${ALMANORA_DESKTOP_DIR}")
+  set(desktop_dir "${ALMANORA_DESKTOP_DIR}")
+else()
+  set(desktop_dir "${CMAKE_INSTALL_PREFIX}/${ALMANORA_DESKTOP_DIR}")
+endif()
+set(ALMANORA_INSTALL_BIN "${bin}")
+message(STATUS "Installing: ${staged}${desktop_dir}/almanora-planner.desktop")
+configure_file("${ALMANORA_DESKTOP_TEMPLATE}" "${staged}${desktop_dir}/almanora-planner.desktop" @ONLY)
+
+if(staged STREQUAL "")
+  execute_process(COMMAND "${ALMANORA_SETTINGS_TOOL}" "${bin}" "${help}" COMMAND_ERROR_IS_FATAL ANY)
+else()
+  message(STATUS "Staged installation: the settings and the data folder are left to the installation on the target machine")
+endif()

@@ -1,0 +1,235 @@
+// The planner program itself, run as a child process in a private environment: its own
+// registry, runtime folder and data folder, message boxes answered at once (their lines read
+// from standard error), the offscreen display.
+
+#include "PlannerProcess.h"
+
+#include "platform/Process.h"
+#include "platform/Registry.h"
+#include "platform/WindowFinder.h"
+#include "settings/CSettings.h"
+#include "settings/SettingNames.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <sys/stat.h>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const std::string kPlannerFolder = PLANNER_FOLDER;
+const std::string kPlanner = kPlannerFolder + "/planner";
+const std::string kHelper = std::string(WINDOW_HELPER_FOLDER) + "/window_helper";
+
+bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit = 20s)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
+}
+
+class PlannerProgram : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::create_directories(runtime);
+        ::chmod(runtime.c_str(), 0700);
+        std::filesystem::create_directories(data);
+    }
+
+    void TearDown() override
+    {
+        for (const pid_t pid : helpers)
+            ::kill(pid, SIGKILL);
+    }
+
+    // What the installation step writes: the planner's folder, the data folder, the help folder.
+    void install(const std::string& installFolder = kPlannerFolder)
+    {
+        setString(settings::kInstallPath, installFolder);
+        setString(settings::kDataPath, data);
+        setString(settings::kHelpPath, temp.file("help"));
+    }
+
+    void setString(const StringSetting& setting, const std::string& value)
+    {
+        platform::Registry registry(registryPath);
+        ASSERT_TRUE(registry.createKey(CSettings::sectionKey(setting.section)));
+        ASSERT_TRUE(registry.setString(CSettings::sectionKey(setting.section), setting.name, value));
+    }
+
+    std::unique_ptr<PlannerProcess> start(const std::vector<std::string>& arguments, const std::string& program = kPlanner)
+    {
+        const std::vector<std::string> environment{
+            "XDG_RUNTIME_DIR=" + runtime,
+            "ALMANORA_REGISTRY=" + registryPath,
+            "ALMANORA_WININI=" + temp.file("win.ini"),
+            "XDG_CONFIG_HOME=" + temp.file("config"),
+            "ALMANORA_MESSAGE_ANSWER=ok",
+            "QT_QPA_PLATFORM=offscreen",
+        };
+        return std::make_unique<PlannerProcess>(program, arguments, environment, temp.file("stderr-" + std::to_string(++runs)));
+    }
+
+    platform::WindowFinder finder() const { return platform::WindowFinder(runtime + "/almanora"); }
+
+    // Starts the window helper as the card program; waits until it can be found.
+    platform::WindowHandle startCardProgram()
+    {
+        ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        const platform::ProcessStart started = platform::startProcess(kHelper + " ZandorQuilleryClass \"Zandor Quillery\"");
+        EXPECT_TRUE(started.started());
+        helpers.push_back(started.pid);
+        std::optional<platform::WindowHandle> window;
+        EXPECT_TRUE(eventually([&] { return (window = finder().findWindow("ZandorQuilleryClass")).has_value(); }));
+        return window.value_or(platform::WindowHandle{});
+    }
+
+    // Starts the planner interactively; waits until its screen is up.
+    std::unique_ptr<PlannerProcess> startInteractive(const std::vector<std::string>& arguments = {})
+    {
+        std::unique_ptr<PlannerProcess> planner = start(arguments);
+        EXPECT_TRUE(eventually([&] { return finder().findWindow("DiveDialogClass").has_value(); }))
+            << planner->standardError();
+        return planner;
+    }
+
+    bool cardProgramTitleIs(const std::string& title) const
+    {
+        return finder().findWindow("ZandorQuilleryClass", title).has_value();
+    }
+
+    bool dataFileExists(const char* name) const { return std::filesystem::exists(data + "/" + name); }
+
+    TempFolder temp;
+    std::string runtime = temp.file("runtime");
+    std::string registryPath = temp.file("registry.reg");
+    std::string data = temp.file("data");
+    std::vector<pid_t> helpers;
+    int runs = 0;
+};
+
+} // namespace
+
+// "-x" on a first run leaves a data file with the default catalogue, and shows nothing: no
+// screen would end by itself here.
+TEST_F(PlannerProgram, PreparingCreatesTheDataFileWithoutAScreen)
+{
+    install();
+    const std::unique_ptr<PlannerProcess> planner = start({"-x"});
+    EXPECT_EQ(planner->waitForExit(60s), 0) << planner->standardError();
+    EXPECT_TRUE(dataFileExists("PLANR32.DAT"));
+    EXPECT_FALSE(dataFileExists("PLANR32.BAK"));
+    EXPECT_EQ(planner->standardError().find("message "), std::string::npos) << planner->standardError();
+}
+
+TEST_F(PlannerProgram, MissingFoldersStopBeforeTheDataFile)
+{
+    const std::unique_ptr<PlannerProcess> noInstall = start({"-x"});
+    EXPECT_EQ(noInstall->waitForExit(60s), 0);
+    EXPECT_NE(noInstall->standardError().find("message 5444: Can't find install path."), std::string::npos)
+        << noInstall->standardError();
+    EXPECT_TRUE(platform::Registry(registryPath).openKey(CSettings::sectionKey("Installer")));
+
+    setString(settings::kInstallPath, kPlannerFolder);
+    const std::unique_ptr<PlannerProcess> noData = start({});
+    EXPECT_EQ(noData->waitForExit(60s), 0);
+    EXPECT_NE(noData->standardError().find("message 5445: Can't find data path."), std::string::npos)
+        << noData->standardError();
+    EXPECT_FALSE(dataFileExists("PLANR32.DAT"));
+}
+
+// Without libCalendra.so beside it the planner cannot date the movable holidays and stops.
+TEST_F(PlannerProgram, MissingHolidayTablesEndTheProgram)
+{
+    install();
+    const std::string alone = temp.file("alone");
+    std::filesystem::create_directories(alone);
+    std::filesystem::copy_file(kPlanner, alone + "/planner");
+    const std::unique_ptr<PlannerProcess> planner = start({"-x"}, alone + "/planner");
+    EXPECT_EQ(planner->waitForExit(60s), 0);
+    EXPECT_NE(planner->standardError().find("message 5306:"), std::string::npos) << planner->standardError();
+    EXPECT_FALSE(dataFileExists("PLANR32.DAT"));
+}
+
+TEST_F(PlannerProgram, ModesOfLaterIssuesStartNothing)
+{
+    install();
+    for (const char* mode : {"-r", "-S", "-i", "-E"}) {
+        const std::unique_ptr<PlannerProcess> planner = start({mode});
+        EXPECT_EQ(planner->waitForExit(60s), 2) << mode;
+        EXPECT_NE(planner->standardError().find("is not available yet."), std::string::npos) << planner->standardError();
+    }
+    EXPECT_FALSE(dataFileExists("PLANR32.DAT"));
+}
+
+// The second copy brings the first forward, says so with 5317 and ends; the first runs on and,
+// told to stop, saves the data file with its backup.
+TEST_F(PlannerProgram, ASecondCopyYieldsToTheFirst)
+{
+    install();
+    const std::unique_ptr<PlannerProcess> first = startInteractive();
+    const auto before = std::chrono::steady_clock::now();
+    const std::unique_ptr<PlannerProcess> second = start({});
+    EXPECT_EQ(second->waitForExit(60s), 0);
+    EXPECT_GE(std::chrono::steady_clock::now() - before, 2000ms);
+    EXPECT_NE(second->standardError().find("message 5317: Sorry, please shut down the running version of Almanora"),
+              std::string::npos)
+        << second->standardError();
+    EXPECT_FALSE(first->waitForExit(0ms));
+
+    first->signal(SIGTERM);
+    EXPECT_EQ(first->waitForExit(60s), 0) << first->standardError();
+    EXPECT_TRUE(dataFileExists("PLANR32.DAT"));
+    EXPECT_TRUE(dataFileExists("PLANR32.BAK"));
+}
+
+// Started by the card program ("-m"), the planner shows it again when it ends.
+TEST_F(PlannerProgram, CardProgramShownAgainAfterMinusM)
+{
+    install();
+    const platform::WindowHandle cardProgram = startCardProgram();
+    ASSERT_TRUE(finder().showMaximized(cardProgram));
+    ASSERT_TRUE(eventually([&] { return cardProgramTitleIs("Zandor Quillery maximized"); }));
+    const std::unique_ptr<PlannerProcess> planner = startInteractive({"-m"});
+    planner->signal(SIGTERM);
+    EXPECT_EQ(planner->waitForExit(60s), 0) << planner->standardError();
+    EXPECT_TRUE(eventually([&] { return cardProgramTitleIs("Zandor Quillery normal"); }));
+}
+
+// The card program's registered message asks for the same without "-m"; without either the
+// card program is left alone.
+TEST_F(PlannerProgram, CardProgramShownAgainWhenItAsked)
+{
+    install();
+    const platform::WindowHandle cardProgram = startCardProgram();
+    ASSERT_TRUE(finder().showMaximized(cardProgram));
+    ASSERT_TRUE(eventually([&] { return cardProgramTitleIs("Zandor Quillery maximized"); }));
+
+    const std::unique_ptr<PlannerProcess> unasked = startInteractive();
+    unasked->signal(SIGTERM);
+    EXPECT_EQ(unasked->waitForExit(60s), 0);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(cardProgramTitleIs("Zandor Quillery maximized"));
+
+    const std::unique_ptr<PlannerProcess> asked = startInteractive();
+    const std::optional<platform::WindowHandle> screen = finder().findWindow("DiveDialogClass");
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(finder().postMessage(*screen, "ZANQIL_MAXIMIZEONEXIT"));
+    std::this_thread::sleep_for(300ms);
+    asked->signal(SIGTERM);
+    EXPECT_EQ(asked->waitForExit(60s), 0);
+    EXPECT_TRUE(eventually([&] { return cardProgramTitleIs("Zandor Quillery normal"); }));
+}
