@@ -46,7 +46,7 @@ void CAboutDlg::onInitDialog() {
     const int h = CDisplay::size().height();
     const std::string_view name = plannerString(kProgramName);
     if (auto* title = qobject_cast<QLabel*>(control(kNameControl))) {
-        title->setFont(CSharedFonts::make(QStringLiteral("Jewels"), h * 50 / 480, 400));
+        title->setFont(CSharedFonts::decorative(h * 50 / 480));
         title->setText(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     }
     if (auto* version = qobject_cast<QLabel*>(control(kVersionControl))) {
@@ -57,6 +57,9 @@ void CAboutDlg::onInitDialog() {
         about->setFont(CSharedFonts::make(QStringLiteral("Garrison Sans"), h * 14 / 480, 400));
         about->setWordWrap(true);
         about->setAlignment(Qt::AlignCenter);
+    }
+    if (QWidget* ok = control(ids::kOk)) {
+        ok->setFont(CSharedFonts::make(QStringLiteral("Garrison Sans"), h * 15 / 480, 400));
     }
     layoutControls(true);
 }

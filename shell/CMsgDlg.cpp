@@ -26,16 +26,16 @@ constexpr std::array kButtonOrder{ids::kYes, ids::kNo, ids::kOk, ids::kCancel};
 std::vector<ControlTemplate> messageControls(bool withCheckBox) {
     std::vector<ControlTemplate> controls{
         {CMsgDlg::kTitleControl, ControlClass::ColorStatic, QRect(10, 8, 300, 58), "", static_cast<uint32_t>(ControlStyle::Centred)},
-        {CMsgDlg::kMessageControl, ControlClass::ColorStatic, QRect(18, 70, 284, 86), "", static_cast<uint32_t>(ControlStyle::Centred)},
+        {CMsgDlg::kMessageControl, ControlClass::ColorStatic, QRect(18, 70, 284, 76), "", static_cast<uint32_t>(ControlStyle::Centred)},
     };
     if (withCheckBox) {
-        controls.push_back({CMsgDlg::kCheckBoxControl, ControlClass::CheckBox, QRect(24, 158, 220, 18),
+        controls.push_back({CMsgDlg::kCheckBoxControl, ControlClass::CheckBox, QRect(24, 150, 220, 18),
                             "Don't ask me anymore", static_cast<uint32_t>(ControlStyle::Hidden)});
     }
-    controls.push_back({ids::kYes, ControlClass::MetaButton, QRect(20, 180, 84, 30), "Yes"});
-    controls.push_back({ids::kNo, ControlClass::MetaButton, QRect(118, 180, 84, 30), "No"});
-    controls.push_back({ids::kOk, ControlClass::MetaButton, QRect(118, 180, 84, 30), "OK"});
-    controls.push_back({ids::kCancel, ControlClass::MetaButton, QRect(216, 180, 84, 30), "Cancel"});
+    controls.push_back({ids::kYes, ControlClass::MetaButton, QRect(20, 174, 84, 30), "Yes"});
+    controls.push_back({ids::kNo, ControlClass::MetaButton, QRect(118, 174, 84, 30), "No"});
+    controls.push_back({ids::kOk, ControlClass::MetaButton, QRect(118, 174, 84, 30), "OK"});
+    controls.push_back({ids::kCancel, ControlClass::MetaButton, QRect(216, 174, 84, 30), "Cancel"});
     return controls;
 }
 
@@ -89,20 +89,25 @@ void CMsgDlg::onInitDialog() {
     CMainDialog::onInitDialog();
     const int h = CDisplay::size().height();
     if (QWidget* title = control(kTitleControl)) {
-        title->setFont(CSharedFonts::make(QStringLiteral("Jewels"), h * 50 / 480, 400));
+        title->setFont(CSharedFonts::decorative(h * 50 / 480));
         setControlText(title, title_);
     }
     if (QWidget* text = control(kMessageControl)) {
         text->setFont(CSharedFonts::make(QStringLiteral("Garrison Sans"), h * 17 / 480, 400));
         setControlText(text, message_);
+        if (auto* label = qobject_cast<QLabel*>(text)) {
+            label->setAlignment(Qt::AlignCenter);
+        }
     }
     if (QWidget* box = control(kCheckBoxControl)) {
         box->setFont(CSharedFonts::make(QStringLiteral("Garrison Sans"), h * 12 / 480, 400));
         box->setVisible((options_ & MessageOption::kDontAskAgain) != 0);
     }
     const std::vector<int> shown = buttonsOf(style_);
+    const QFont buttonFont = CSharedFonts::make(QStringLiteral("Garrison Sans"), h * 15 / 480, 400);
     for (int id : kButtonOrder) {
         if (QWidget* button = control(id)) {
+            button->setFont(buttonFont);
             button->setVisible(std::find(shown.begin(), shown.end(), id) != shown.end());
         }
     }

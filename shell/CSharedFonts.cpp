@@ -88,6 +88,15 @@ QString CSharedFonts::installedFace(const QString& wanted) {
     return QStringLiteral("Arial");
 }
 
+QFont CSharedFonts::decorative(int pixelHeight) {
+    for (const char* face : {"Jewels", "Z003", "URW Chancery L"}) {
+        if (QFontDatabase::hasFamily(QString::fromLatin1(face))) {
+            return make(QString::fromLatin1(face), pixelHeight, 400);
+        }
+    }
+    return make(QStringLiteral("Arial"), pixelHeight, 400);
+}
+
 QFont CSharedFonts::make(const QString& face, int pixelHeight, int weight) {
     const QString installed = installedFace(face);
     QString family = installed;

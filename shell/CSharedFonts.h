@@ -26,6 +26,10 @@ public:
     // wanted when a font of that face is installed, else "Arial".
     static QString installedFace(const QString& wanted);
 
+    // The display face of titles ("Jewels"), or a decorative face that stands in for it when it
+    // is not installed, else "Arial"; character height in pixels, weight 400.
+    static QFont decorative(int pixelHeight);
+
     // A font of face (falling back as installedFace), character height in pixels and weight
     // (Windows weights: 400 normal, 700 bold; 0 leaves the weight alone).
     static QFont make(const QString& face, int pixelHeight, int weight);
