@@ -34,6 +34,7 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 
@@ -153,8 +154,21 @@ void CMainDialog::createAccelerators() {
             this);
         shortcut->setContext(Qt::WindowShortcut);
         const int command = accelerator.commandId;
-        connect(shortcut, &QShortcut::activated, this, [this, command] { sendCommand(command); });
+        connect(shortcut, &QShortcut::activated, this, [this, command] {
+            // A key does nothing while the menu item of its command is turned off.
+            if (!menuCommandDisabled(command)) {
+                sendCommand(command);
+            }
+        });
     }
+}
+
+bool CMainDialog::menuCommandDisabled(int commandId) const {
+    if (menuBar_ == nullptr) {
+        return false;
+    }
+    const QList<QAction*> items = menuBar_->findChildren<QAction*>(QStringLiteral("command%1").arg(commandId));
+    return !items.isEmpty() && std::none_of(items.begin(), items.end(), [](const QAction* a) { return a->isEnabled(); });
 }
 
 // --- Initialisation and layout ------------------------------------------------------------------
@@ -227,9 +241,11 @@ void CMainDialog::layoutControls(bool loadArt) {
     }
     if (!fullScreen_) {
         const QRect popup = CTemplateLayout::popupRect(template_->rect, metrics);
-        setGeometry(popup.translated(0, 0).adjusted(0, 0, 0, clientOrigin().y()));
+        setGeometry(popup.adjusted(0, 0, 0, clientOrigin().y()));
         sizeChange_ = popup.size() - template_->rect.size();
         layoutRect_ = popup;
+        // A popup keeps its layout size whatever the desktop asks.
+        setFixedSize(size());
         renderBackground(QRect(QPoint(0, 0), popup.size()));
     }
     for (const ControlTemplate& c : template_->controls) {

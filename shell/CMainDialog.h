@@ -163,6 +163,7 @@ private:
     void createControls();
     void createMenu();
     void createAccelerators();
+    bool menuCommandDisabled(int commandId) const;
     void placeWindow();
     void initialise();
     void showHintText(const QString& text);

@@ -6,6 +6,8 @@
 #include "MessageBox.h"
 #include "ShellTestApp.h"
 
+#include <QAction>
+#include <QMenuBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -57,6 +59,25 @@ TEST_F(Commands, PrintAndOptionsReachTheirScreens) {
     CScreens::setLastActive(&wizard);
     wizard.sendCommand(ids::kMenuPrint);
     EXPECT_EQ(wizard.commands, (std::vector<int>{ids::kMenuPrint, ids::kOk}));
+}
+
+// Accelerator keys run their commands, except while the menu item of the command is off.
+TEST_F(Commands, AcceleratorsFollowTheirMenuItems) {
+    CommandLog root(&kScreen);
+    CScreens::setModalRoot(&root);
+    root.show();
+    root.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&root));
+    QTest::keyClick(&root, Qt::Key_I, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(root.commands, (std::vector<int>{ids::kMenuOptions, ids::kCmdOptions}));
+
+    root.commands.clear();
+    root.menuBar()->findChild<QAction*>(QStringLiteral("command%1").arg(ids::kMenuOptions))->setEnabled(false);
+    QTest::keyClick(&root, Qt::Key_I, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(root.commands.empty());
+    root.done(QDialog::Accepted);
 }
 
 // Clicks made while a screen is being built are lost; once it is up, clicks count.

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 constexpr int kPlainButton = 1050;
@@ -109,6 +111,9 @@ TEST_P(ScreenLayout, ControlsSitWhereTheLayoutSays) {
     screen.done(QDialog::Accepted);
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, ScreenLayout, ::testing::Values(QSize(640, 480), QSize(800, 600), QSize(1024, 768)));
+INSTANTIATE_TEST_SUITE_P(Displays, ScreenLayout, ::testing::Values(QSize(640, 480), QSize(800, 600), QSize(1024, 768)),
+                         [](const ::testing::TestParamInfo<QSize>& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
 
 }  // namespace
