@@ -10,7 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+
+// Display sizes in test output.
+void PrintTo(const QSize& size, std::ostream* out) {
+    *out << size.width() << " x " << size.height();
+}
 
 namespace {
 
@@ -112,8 +118,8 @@ TEST_P(ScreenLayout, ControlsSitWhereTheLayoutSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, ScreenLayout, ::testing::Values(QSize(640, 480), QSize(800, 600), QSize(1024, 768)),
-                         [](const ::testing::TestParamInfo<QSize>& info) {
-                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         [](const ::testing::TestParamInfo<QSize>& param) {
+                             return std::to_string(param.param.width()) + "x" + std::to_string(param.param.height());
                          });
 
 }  // namespace
