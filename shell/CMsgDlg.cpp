@@ -75,6 +75,16 @@ CMsgDlg::CMsgDlg(CMainDialog* parent, const QString& title, const QString& messa
     : CMainDialog(&templateFor(style), parent, false), title_(title), message_(message), style_(style), options_(options) {
     setPictureId(kPicture);
     setArtDrawnDirectly(true);
+    // Coming back to the program: the screen under the box first, then the box on top of it.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive || !isVisible()) {
+            return;
+        }
+        if (CMainDialog* owner = parentScreen()) {
+            owner->repaint();
+        }
+        raise();
+    });
 }
 
 QString CMsgDlg::titleFor(int stringId) {
@@ -194,14 +204,4 @@ void CMsgDlg::setTicked(bool ticked) {
 void CMsgDlg::writeDontAskAgain() {
     CSettings settings{platform::Registry(platform::Registry::defaultFilePath())};
     settings.writeNumber(settings::kQueryBdayAnniv, 0);
-}
-
-bool CMsgDlg::event(QEvent* event) {
-    if (event->type() == QEvent::ApplicationActivate) {
-        if (CMainDialog* owner = parentScreen()) {
-            owner->repaint();
-        }
-        raise();
-    }
-    return CMainDialog::event(event);
 }

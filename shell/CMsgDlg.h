@@ -40,9 +40,6 @@ public:
     QString message() const { return message_; }
     unsigned style() const { return style_; }
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
     void placeButtons();
     void setTicked(bool ticked);
