@@ -26,6 +26,12 @@ constexpr std::array kPlannerStrings{
     CoreString{4027, "Choose which holidays and icons the calendar shows: click OPTIONS."},
     CoreString{4028, "Click PRINT to print calendars, lists and reminders."},
     CoreString{4029, "Click ADDRESS BOOK to see and change the names and addresses you keep."},
+    // Repeat settings.
+    CoreString{4053, "Choose how often this note repeats."},
+    CoreString{4054, "Choose whether the note repeats for ever, until a date or for a while."},
+    CoreString{4055, "Choose the holiday this note repeats on."},
+    CoreString{4056, "Click the arrows to repeat the note for a shorter or a longer time."},
+    CoreString{4057, "Click the arrows to choose the last date the note repeats on."},
     // Display options.
     CoreString{4073, "Check the holidays you want to see on the calendar."},
     CoreString{4075, "Check the icons you want to see on the calendar days."},
@@ -49,13 +55,23 @@ constexpr std::array kPlannerStrings{
     CoreString{5229, "Repeats on the last day of every month "},
     CoreString{5231, "Repeats every week on "},
     CoreString{5234, "Repeats every other week on "},
+    // Repeat settings: the units of a duration.
+    CoreString{5273, "year"},
+    CoreString{5274, "month"},
+    CoreString{5275, "week"},
+    CoreString{5276, "s"},
     // Screens that keep changes: leaving by the home button.
     CoreString{5293, "Do you want to save your changes for this screen?"},
+    // Repeat settings: a holiday repetition needs its holiday.
+    CoreString{5296, "You must select a holiday from the list when 'Repeats on Holiday' is selected."},
     // Start-up.
     CoreString{5317, "Sorry, please shut down the running version of Almanora before trying to run this application."},
     // Titles of the program's message box.
     CoreString{5404, "Notice"},
     CoreString{5405, "Oops!"},
+    // Repeat settings: dates that the chosen repetition misses.
+    CoreString{5420, "This is Leap Day, this note will only repeat every 4 years."},
+    CoreString{5421, "Please note, this date will not occur in all 12 months."},
     // Month calendar: the Details title and the sections of the Details list.
     CoreString{5426, "Details for "},
     CoreString{5434, "Events"},
