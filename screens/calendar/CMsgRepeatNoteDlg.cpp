@@ -1,0 +1,101 @@
+#include "CMsgRepeatNoteDlg.h"
+
+#include "CDisplay.h"
+#include "CSharedFonts.h"
+#include "ControlIds.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+
+namespace {
+
+using CC = ControlClass;
+
+constexpr uint32_t kCentred = static_cast<uint32_t>(ControlStyle::Centred);
+
+DialogTemplate makeTemplate()
+{
+    using D = CMsgRepeatNoteDlg;
+    std::vector<ControlTemplate> controls{
+        {D::kTitleControl, CC::ColorStatic, QRect(10, 8, 380, 58), "Notice", kCentred},
+        {D::kMessageControl, CC::ColorStatic, QRect(18, 70, 364, 80),
+         "Save changes for Today Only or This Date Forward?", kCentred},
+        {D::kTodayOnly, CC::MetaButton, QRect(12, 174, 88, 30), "Today Only"},
+        {D::kThisDateForward, CC::MetaButton, QRect(106, 174, 94, 30), "This Date Forward"},
+        {D::kIgnoreChangesButton, CC::MetaButton, QRect(206, 174, 94, 30), "Ignore Changes"},
+        {ids::kCancel, CC::MetaButton, QRect(306, 174, 82, 30), "Cancel"},
+    };
+    return DialogTemplate{D::kTemplate, QRect(120, 130, 400, 220), "", kDialogWindowClass, 0, 0,
+                          std::move(controls)};
+}
+
+}  // namespace
+
+CMsgRepeatNoteDlg::CMsgRepeatNoteDlg(CMainDialog* parent)
+    : CMainDialog(&dialogTemplate151(), parent, false)
+{
+    setPictureId(kPicture);
+    setArtDrawnDirectly(true);
+    // Coming back to the program: the screen under the question is drawn again, the question
+    // stays on top.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive || !isVisible()) {
+            return;
+        }
+        if (CMainDialog* owner = parentScreen()) {
+            owner->repaint();
+        }
+        raise();
+    });
+}
+
+const DialogTemplate& CMsgRepeatNoteDlg::dialogTemplate151()
+{
+    static const DialogTemplate shared = makeTemplate();
+    return shared;
+}
+
+void CMsgRepeatNoteDlg::onInitDialog()
+{
+    CMainDialog::onInitDialog();
+    const int h = CDisplay::size().height();
+    if (auto* title = qobject_cast<QLabel*>(control(kTitleControl))) {
+        title->setFont(CSharedFonts::decorative(h * 50 / 480));
+    }
+    if (auto* message = qobject_cast<QLabel*>(control(kMessageControl))) {
+        message->setFont(CSharedFonts::make(QStringLiteral("Garrison Sans"), h * 17 / 480, 400));
+        message->setWordWrap(true);
+        message->setAlignment(Qt::AlignCenter);
+    }
+    const QFont buttonFont = CSharedFonts::make(QStringLiteral("Garrison Sans"), h * 12 / 480, 400);
+    for (int id : {kTodayOnly, kThisDateForward, kIgnoreChangesButton, static_cast<int>(ids::kCancel)}) {
+        if (QWidget* button = control(id)) {
+            button->setFont(buttonFont);
+        }
+    }
+    layoutControls(true);
+}
+
+bool CMsgRepeatNoteDlg::onCommand(int commandId)
+{
+    switch (commandId) {
+    case kTodayOnly:
+    case kThisDateForward:
+        done(commandId);
+        return true;
+    case kIgnoreChangesButton:
+        done(kIgnoreChanges);
+        return true;
+    case ids::kCancel:
+        done(kCancel);
+        return true;
+    default:
+        return CMainDialog::onCommand(commandId);
+    }
+}
+
+void CMsgRepeatNoteDlg::reject()
+{
+    done(kCancel);
+}

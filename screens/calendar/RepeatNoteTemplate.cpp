@@ -1,0 +1,79 @@
+#include "RepeatNoteTemplate.h"
+
+#include "ControlIds.h"
+#include "RepeatNoteIds.h"
+
+namespace {
+
+using CC = ControlClass;
+namespace r = ids::repeat;
+
+constexpr uint32_t kHidden = static_cast<uint32_t>(ControlStyle::Hidden);
+constexpr uint32_t kCentred = static_cast<uint32_t>(ControlStyle::Centred);
+
+// The placeholder captions read for 25 November; the screen writes those of the opened date.
+DialogTemplate makeTemplate()
+{
+    std::vector<ControlTemplate> controls{
+        {r::kNoRepeat, CC::RadioButton, QRect(30, 14, 340, 22), "Does not repeat"},
+        {r::kYearlyCaption, CC::ColorStatic, QRect(30, 42, 340, 22), "YEARLY"},
+        {r::kYearlyDate, CC::RadioButton, QRect(30, 66, 340, 22), "Repeats every year on November 25"},
+        {r::kYearlyNth, CC::RadioButton, QRect(30, 90, 340, 22), "Repeats every year on the 4th Thursday in November"},
+        {r::kYearlyLast, CC::RadioButton, QRect(30, 114, 340, 22), "Repeats every year on the last Thursday in November"},
+        {r::kYearlyHoliday, CC::RadioButton, QRect(30, 138, 340, 22), "Repeats on a holiday for this date"},
+        {r::kMonthlyCaption, CC::ColorStatic, QRect(30, 166, 340, 22), "MONTHLY"},
+        {r::kMonthlyDay, CC::RadioButton, QRect(30, 190, 340, 22), "Repeats every month on the 25th"},
+        {r::kMonthlyNth, CC::RadioButton, QRect(30, 214, 340, 22), "Repeats every month on the 4th Thursday"},
+        {r::kMonthlyLast, CC::RadioButton, QRect(30, 238, 340, 22), "Repeats every month on the last Thursday"},
+        {r::kMonthlyLastDay, CC::RadioButton, QRect(30, 262, 340, 22), "Repeats on the last day of every month"},
+        {r::kWeeklyCaption, CC::ColorStatic, QRect(30, 290, 340, 22), "WEEKLY"},
+        {r::kWeekly, CC::RadioButton, QRect(30, 314, 340, 22), "Repeats every week on Thursday"},
+        {r::kOtherWeek, CC::RadioButton, QRect(30, 338, 340, 22), "Repeats every other week on Thursday"},
+        {r::kHolidayCaption, CC::ColorStatic, QRect(392, 14, 226, 22), "Select a Holiday", kHidden},
+        {r::kHolidayList, CC::ListBox, QRect(392, 40, 226, 120), "", kHidden | static_cast<uint32_t>(ControlStyle::TabStop)},
+        {r::kStopCaption, CC::ColorStatic, QRect(392, 170, 226, 22), "Stop Repeating"},
+        {r::kNoStop, CC::RadioButton, QRect(392, 194, 226, 22), "No stop date"},
+        {r::kStopDate, CC::RadioButton, QRect(392, 218, 226, 22), "Stop date"},
+        {r::kDuration, CC::RadioButton, QRect(392, 242, 226, 22), "Duration"},
+        {r::kMonthBack, CC::ArrowButton, QRect(392, 276, 20, 20), "", kHidden},
+        {r::kStopMonth, CC::ColorStatic, QRect(414, 274, 120, 24), "", kHidden | kCentred},
+        {r::kMonthOn, CC::ArrowButton, QRect(536, 276, 20, 20), "", kHidden},
+        {r::kDayBack, CC::ArrowButton, QRect(392, 304, 20, 20), "", kHidden},
+        {r::kStopDay, CC::ColorStatic, QRect(414, 302, 120, 24), "", kHidden | kCentred},
+        {r::kDayOn, CC::ArrowButton, QRect(536, 304, 20, 20), "", kHidden},
+        {r::kYearBack, CC::ArrowButton, QRect(392, 332, 20, 20), "", kHidden},
+        {r::kStopYear, CC::ColorStatic, QRect(414, 330, 120, 24), "", kHidden | kCentred},
+        {r::kYearOn, CC::ArrowButton, QRect(536, 332, 20, 20), "", kHidden},
+        {r::kCountBack, CC::ArrowButton, QRect(392, 276, 20, 20), "", kHidden},
+        {r::kCount, CC::ColorStatic, QRect(414, 274, 50, 24), "", kHidden | kCentred},
+        {r::kCountOn, CC::ArrowButton, QRect(466, 276, 20, 20), "", kHidden},
+        {r::kUnit, CC::ColorStatic, QRect(492, 274, 126, 24), "", kHidden},
+        {ids::kOk, CC::MetaButton, QRect(392, 380, 110, 30), "OK"},
+        {ids::kCancel, CC::MetaButton, QRect(508, 380, 110, 30), "Cancel"},
+        {ids::kHintStrip, CC::Placeholder, QRect(0, 434, 640, 46), ""},
+        {ids::kCardButton, CC::MetaButton, QRect(14, 440, 124, 30), "CARD"},
+        {ids::kHintLine, CC::ColorStatic, QRect(160, 440, 320, 20), ""},
+        {ids::kHelpButton, CC::MetaButton, QRect(496, 440, 64, 30), ""},
+        {ids::kHomeButton, CC::MetaButton, QRect(564, 440, 70, 30), "HOME"},
+    };
+    return DialogTemplate{r::kTemplate, QRect(0, 0, 640, 480), "Select A Repeat Frequency", kDialogWindowClass, 101,
+                          0, std::move(controls)};
+}
+
+}  // namespace
+
+const DialogTemplate& repeatNoteTemplate()
+{
+    static const DialogTemplate shared = makeTemplate();
+    return shared;
+}
+
+const std::array<RepeatChoice, 11>& repeatChoices()
+{
+    static constexpr std::array<RepeatChoice, 11> choices{{
+        {r::kNoRepeat, 0},    {r::kYearlyDate, 2}, {r::kYearlyNth, 3},      {r::kYearlyLast, 4},
+        {r::kYearlyHoliday, 1}, {r::kMonthlyDay, 5}, {r::kMonthlyNth, 6},   {r::kMonthlyLast, 7},
+        {r::kMonthlyLastDay, 8}, {r::kWeekly, 9},    {r::kOtherWeek, 10},
+    }};
+    return choices;
+}
