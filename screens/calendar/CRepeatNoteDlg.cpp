@@ -1,6 +1,8 @@
 #include "CRepeatNoteDlg.h"
 
+#include "CArrowButton.h"
 #include "CCalendarContext.h"
+#include "CDisplay.h"
 #include "CEvent.h"
 #include "COwnerDrawListBox.h"
 #include "CReminder.h"
@@ -118,6 +120,14 @@ void CRepeatNoteDlg::onInitDialog()
 
 void CRepeatNoteDlg::setupControls()
 {
+    const QFont textFont =
+        CSharedFonts::make(QStringLiteral("Garrison Sans"), CDisplay::size().height() * 12 / 480, 400);
+    for (const int id : {r::kMonthBack, r::kDayBack, r::kYearBack, r::kCountBack}) {
+        controlAs<CArrowButton>(id)->setDirection(CArrowButton::Left);
+    }
+    for (const int id : {r::kMonthOn, r::kDayOn, r::kYearOn, r::kCountOn}) {
+        controlAs<CArrowButton>(id)->setDirection(CArrowButton::Right);
+    }
     for (const Hint& hint : kHints) {
         if (auto* hinted = dynamic_cast<HintSource*>(control(hint.controlId))) {
             hinted->setHintId(hint.stringId);
@@ -127,14 +137,14 @@ void CRepeatNoteDlg::setupControls()
         if (auto* hinted = dynamic_cast<HintSource*>(control(choice.button))) {
             hinted->setHintId(4053);
         }
-        control(choice.button)->setFont(CSharedFonts::font(2));
+        control(choice.button)->setFont(textFont);
     }
     for (const int id : {r::kYearlyCaption, r::kMonthlyCaption, r::kWeeklyCaption, r::kHolidayCaption, r::kStopCaption}) {
         control(id)->setFont(CSharedFonts::font(1));
     }
     for (const int id : {r::kNoStop, r::kStopDate, r::kDuration, r::kStopMonth, r::kStopDay, r::kStopYear, r::kCount,
                          r::kUnit}) {
-        control(id)->setFont(CSharedFonts::font(2));
+        control(id)->setFont(textFont);
     }
     for (const int id : {ids::kOk, ids::kCancel}) {
         control(id)->setFont(CSharedFonts::font(4));

@@ -7,6 +7,7 @@
 #include "ScreenTestApp.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QLabel>
 #include <QTest>
 
@@ -238,6 +239,20 @@ TEST_F(RepeatNoteTest, SeriesEndIsPendingAndCancelWritesNothing)
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(copy.repeat, before.repeat);
     EXPECT_EQ(copy.pendingEndDate, before.pendingEndDate);
+}
+
+// The screen at 1024 x 768, kept in the build's artefacts folder for anyone to look at.
+TEST_F(RepeatNoteTest, ScreenshotAt1024x768)
+{
+    open({12, 25, 2004}, 0);
+    click(r::kMonthlyDay);
+    click(r::kDuration);
+    dialog->sendCommand(r::kCountOn);
+    QTest::qWait(30);
+    const QImage picture = dialog->grab().toImage();
+    EXPECT_EQ(picture.size(), QSize(1024, 768));
+    QDir().mkpath(QStringLiteral(ALMANORA_ARTEFACTS_DIR));
+    EXPECT_TRUE(picture.save(QStringLiteral(ALMANORA_ARTEFACTS_DIR "/repeat-settings.png")));
 }
 
 }  // namespace
