@@ -13,8 +13,10 @@ constexpr std::array kPlannerStrings{
     CoreString{4004, "Click here to start Zandor Quillery and make a card."},
     CoreString{4005, "Need a hand? Click HELP to read about this screen."},
     CoreString{4007, "Click here to go back to the Calendar screen."},
+    CoreString{4010, "To keep your note and return to the Calendar screen, click SAVE."},
     CoreString{4011, "To keep your changes and return to the Note screen, click OK."},
     CoreString{4012, "To keep your changes and return to the Calendar screen, click OK."},
+    CoreString{4015, "Change your mind? Click CANCEL to leave the note as it was and return to the Calendar screen."},
     CoreString{4016, "Change your mind? Click CANCEL to discard your changes and return to the Note screen."},
     CoreString{4017, "Change your mind? Click CANCEL to discard your changes and return to the Calendar screen."},
     CoreString{4020, "Click the arrow to see more of the list."},
@@ -26,6 +28,20 @@ constexpr std::array kPlannerStrings{
     CoreString{4027, "Choose which holidays and icons the calendar shows: click OPTIONS."},
     CoreString{4028, "Click PRINT to print calendars, lists and reminders."},
     CoreString{4029, "Click ADDRESS BOOK to see and change the names and addresses you keep."},
+    // Note page.
+    CoreString{4040, "Type the subject of the note here."},
+    CoreString{4041, "Type the message of the note here."},
+    CoreString{4042, "Click ADDRESS BOOK to choose the people this note is about."},
+    CoreString{4043, "These are the people this note is about."},
+    CoreString{4044, "Click REPEAT NOTE to choose how often this note repeats."},
+    CoreString{4045, "This is how often the note repeats."},
+    CoreString{4046, "Check Remind me to be reminded of this note before its date."},
+    CoreString{4047, "Click the arrows to be reminded fewer or more days before."},
+    CoreString{4048, "Click Delete Note to remove this note from the calendar."},
+    CoreString{4049, "Click Beginning to End to delete every date of this note."},
+    CoreString{4050, "Click This Date Forward to delete this date and every later one."},
+    CoreString{4051, "Click This Date Forward to keep your changes for this date and every later one."},
+    CoreString{4052, "Click This Date Only to keep your changes for this date alone."},
     // Repeat settings.
     CoreString{4053, "Choose how often this note repeats."},
     CoreString{4054, "Choose whether the note repeats for ever, until a date or for a while."},
@@ -42,8 +58,15 @@ constexpr std::array kPlannerStrings{
     CoreString{4140, "Click an event or a reminder to read its note below."},
     CoreString{4141, "These are the events and reminders of the selected day."},
     CoreString{4142, "Click ADD A NOTE to write a note or a reminder for the selected day."},
+    // Note page: printing.
+    CoreString{4276, "Click PRINT this note to print it."},
     // Screen texts.
     CoreString{5140, "Almanora"},
+    // Note page texts.
+    CoreString{5208, "Remind me"},
+    CoreString{5210, "day(s) before "},
+    CoreString{5211, "There is no Subject for this note.  You must add a subject or click the 'CANCEL' button."},
+    CoreString{5218, " Days Notice"},
     // Long forms of a note's repeat description.
     CoreString{5219, "Does not repeat"},
     CoreString{5220, "Repeats every year on "},
@@ -60,6 +83,10 @@ constexpr std::array kPlannerStrings{
     CoreString{5274, "month"},
     CoreString{5275, "week"},
     CoreString{5276, "s"},
+    // Note page: deleting, and the dates of a series.
+    CoreString{5279, "Are you sure you want to delete this note?"},
+    CoreString{5289, " Starts on "},
+    CoreString{5290, " Repeats through "},
     // Screens that keep changes: leaving by the home button.
     CoreString{5293, "Do you want to save your changes for this screen?"},
     // Repeat settings: a holiday repetition needs its holiday.
@@ -69,15 +96,26 @@ constexpr std::array kPlannerStrings{
     // Titles of the program's message box.
     CoreString{5404, "Notice"},
     CoreString{5405, "Oops!"},
+    // Note page: a changed repeat or duration is for the whole series.
+    CoreString{5406, "Sorry, because you changed the repeat method or duration the changes cannot be applied to just this note."},
     // Repeat settings: dates that the chosen repetition misses.
     CoreString{5420, "This is Leap Day, this note will only repeat every 4 years."},
     CoreString{5421, "Please note, this date will not occur in all 12 months."},
+    // Note page: an empty subject when quitting, and notes that belong in the address book.
+    CoreString{5422, "There is no subject for this note.  OK to delete this note?"},
+    CoreString{5423, "We recommend entering Birthdays and Anniversaries through the address book.\r\nAdd Note anyway?"},
     // Month calendar: the Details title and the sections of the Details list.
     CoreString{5426, "Details for "},
     CoreString{5434, "Events"},
     CoreString{5435, "Reminders"},
+    // Note page: subjects that name a birthday or an anniversary.
+    CoreString{5436, "BIRTHDAY"},
+    CoreString{5437, "BDAY"},
+    CoreString{5438, "ANNIV"},
     // The year field's check.
     CoreString{5441, "Invalid data entered for year. You must enter a 4 digit year between 1880 and 2100."},
+    // Note page: a new repeat drops the texts of later segments.
+    CoreString{5442, "Your change in the repeat frequency will cause the loss of message text on future notes."},
     // Start-up: the installation's folders are missing from the settings.
     CoreString{5444, "Can't find install path."},
     CoreString{5445, "Can't find data path."},

@@ -241,6 +241,23 @@ TEST_F(RepeatNoteTest, SeriesEndIsPendingAndCancelWritesNothing)
     EXPECT_EQ(copy.pendingEndDate, before.pendingEndDate);
 }
 
+// The home button asks 5293 only after a change; Yes keeps the choices as OK does.
+TEST_F(RepeatNoteTest, HomeButtonAsksBeforeLeaving)
+{
+    open({1, 15, 2005}, 0);
+    click(ids::kHomeButton);
+    EXPECT_TRUE(shownMessages().empty());
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+
+    open({1, 15, 2005}, 0);
+    click(r::kWeekly);
+    click(ids::kHomeButton);
+    EXPECT_EQ(messageIds(), std::set<int>{5293});
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(copy.repeat, 9);
+}
+
 // The screen at 1024 x 768, kept in the build's artefacts folder for anyone to look at.
 TEST_F(RepeatNoteTest, ScreenshotAt1024x768)
 {

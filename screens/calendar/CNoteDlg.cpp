@@ -1,0 +1,495 @@
+#include "CNoteDlg.h"
+
+#include "CArrowButton.h"
+#include "CCommandTable.h"
+#include "CCalendarContext.h"
+#include "CDisplay.h"
+#include "CEvent.h"
+#include "CMsgRepeatNoteDlg.h"
+#include "CMyEdit.h"
+#include "CNoteDraft.h"
+#include "CNoteSeries.h"
+#include "CRepeatNoteDlg.h"
+#include "CRepeatText.h"
+#include "CScreens.h"
+#include "CSeriesChain.h"
+#include "CSharedFonts.h"
+#include "ControlIds.h"
+#include "ControlRoles.h"
+#include "DateText.h"
+#include "MenuCommands.h"
+#include "MessageBox.h"
+#include "NoteIds.h"
+#include "NoteTemplate.h"
+#include "PlannerStrings.h"
+#include "settings/CSettings.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+
+#include <algorithm>
+#include <array>
+
+namespace n = ids::note;
+
+namespace {
+
+constexpr int kRemindMeCaption = 5208;
+constexpr int kDaysBeforeText = 5210;
+constexpr int kDaysNotice = 5218;
+constexpr int kConfirmDelete = 5279;
+constexpr int kStartsOn = 5289;
+constexpr int kRepeatsThrough = 5290;
+constexpr int kSaveChanges = 5293;
+constexpr int kBirthdayQuestion = 5423;
+constexpr std::array kBirthdayWords{5436, 5437, 5438};
+constexpr int kSubjectLimit = 64;
+constexpr int kMessageLimit = 512;
+const QColor kEditBackground(251, 241, 226);
+
+struct Hint {
+    int controlId;
+    int stringId;
+};
+constexpr std::array kHints{
+    Hint{n::kSubject, 4040},      Hint{n::kMessage, 4041},       Hint{n::kAddressBook, 4042},
+    Hint{n::kPeople, 4043},       Hint{n::kRepeatNote, 4044},    Hint{n::kRepeatText, 4045},
+    Hint{n::kRemindMe, 4046},     Hint{n::kFewerDays, 4047},     Hint{n::kMoreDays, 4047},
+    Hint{n::kDeleteNote, 4048},   Hint{n::kDeleteAll, 4049},     Hint{n::kDeleteForward, 4050},
+    Hint{n::kKeepForward, 4051},  Hint{n::kKeepThisDate, 4052},  Hint{ids::kOk, 4010},
+    Hint{ids::kCancel, 4015},     Hint{n::kPrint, 4276},
+};
+
+std::string text(int id)
+{
+    return std::string(plannerString(id));
+}
+
+void setText(QWidget* widget, const QString& value)
+{
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(value);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(value);
+    } else if (auto* edit = dynamic_cast<CMyEdit*>(widget)) {
+        edit->setText(value);
+    }
+}
+
+std::string upper(std::string value)
+{
+    std::transform(value.begin(), value.end(), value.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return value;
+}
+
+std::string writtenDate(int32_t jdn)
+{
+    const Date date = fromJulian(jdn);
+    return monthName(date.month, true) + " " + numberText(date.day) + ", " + numberText(date.year);
+}
+
+}  // namespace
+
+CNoteDlg::CNoteDlg(CCalendarContext& context, CMainDialog* parent, CReminder& record, bool existing,
+                   const Date& opened)
+    : CMainDialog(&noteTemplate(), parent, true), context_(context), record_(record),
+      copy_(CNoteDraft::open(record)), existing_(existing), opened_(opened)
+{
+    setPictureId(kPicture);
+}
+
+CNoteDlg::~CNoteDlg() = default;
+
+int CNoteDlg::noticeMaximum(int repeatType)
+{
+    if (repeatType >= 5 && repeatType <= 8) {
+        return 14;
+    }
+    if (repeatType == 9) {
+        return 3;
+    }
+    return repeatType == 10 ? 7 : 30;
+}
+
+void CNoteDlg::onInitDialog()
+{
+    CMainDialog::onInitDialog();
+    setupControls();
+    setupStandardButtons(true);
+    layoutControls(true);
+    showNote();
+    setMenuCommandEnabled(*this, ids::kMenuPrint, true);
+    setMenuCommandEnabled(*this, ids::kMenuPrintSetup, false);
+}
+
+void CNoteDlg::setupControls()
+{
+    for (const Hint& hint : kHints) {
+        if (auto* hinted = dynamic_cast<HintSource*>(control(hint.controlId))) {
+            hinted->setHintId(hint.stringId);
+        }
+    }
+    const QFont textFont =
+        CSharedFonts::make(QStringLiteral("Garrison Sans"), CDisplay::size().height() * 12 / 480, 400);
+    for (const int id : {n::kDateLine, n::kSubjectCaption, n::kSubject, n::kMessageCaption, n::kMessage, n::kPeople,
+                         n::kRepeatText, n::kEntryNotice, n::kRemindMe, n::kFor, n::kDays, n::kDaysBefore,
+                         n::kKeepCaption, n::kDeleteCaption}) {
+        control(id)->setFont(textFont);
+    }
+    control(n::kTitle)->setFont(CSharedFonts::font(1));
+    for (const int id : {n::kSubject, n::kMessage, n::kPeople}) {
+        if (auto* edit = controlAs<CMyEdit>(id)) {
+            edit->setBackgroundColour(kEditBackground);
+        }
+    }
+    controlAs<CMyEdit>(n::kSubject)->setLimit(kSubjectLimit);
+    controlAs<CMyEdit>(n::kMessage)->setLimit(kMessageLimit);
+    controlAs<CArrowButton>(n::kFewerDays)->setDirection(CArrowButton::Left);
+    controlAs<CArrowButton>(n::kMoreDays)->setDirection(CArrowButton::Right);
+    if (auto* label = qobject_cast<QLabel*>(control(n::kRepeatText))) {
+        label->setWordWrap(true);
+    }
+}
+
+bool CNoteDlg::personEntry() const
+{
+    return CNoteDraft::isPersonEntry(record_);
+}
+
+bool CNoteDlg::repeatingStored() const
+{
+    return existing_ && record_.repeat != 0 && !personEntry();
+}
+
+void CNoteDlg::showNote()
+{
+    const Date event = eventDate();
+    setText(control(n::kDateLine),
+            QString::fromStdString(upper(monthName(event.month, false) + " " + numberText(event.day) + ", " +
+                                         numberText(event.year))));
+    setText(control(n::kMessage), QString::fromStdString(copy_->message));
+    setText(control(n::kRemindMe), QString::fromStdString(text(kRemindMeCaption)));
+    noticeDays_ = std::max<int>(copy_->noticeDays, 1);
+    remindMe_ = copy_->remind == 1;
+    if (personEntry()) {
+        setText(control(n::kSubjectCaption),
+                QString::fromStdString(context_.text().DescribeReminder(*copy_, opened_.month, opened_.day,
+                                                                        opened_.year, true, -1)));
+        for (const int id : {n::kSubject, n::kAddressBook, n::kRepeatNote, n::kDeleteNote, n::kRemindMe,
+                             n::kRepeatText}) {
+            control(id)->hide();
+        }
+        if (copy_->remind == 1) {
+            control(n::kEntryNotice)->show();
+            setText(control(n::kEntryNotice), QString::number(copy_->noticeDays) + QString::fromStdString(text(kDaysNotice)));
+        }
+        control(n::kPeople)->setVisible((copy_->kind & CReminder::kPersonHoliday) != 0);
+        control(n::kMessage)->setFocus();
+        remindMe_ = false;
+    } else {
+        setText(control(n::kSubject), QString::fromStdString(copy_->subject));
+        control(n::kAddressBook)->setVisible(!context_.model().people.entries().empty());
+        control(n::kSubject)->setFocus();
+    }
+    setText(control(n::kPeople), QString::fromStdString(context_.text().NoticeLine(*copy_).names));
+    control(n::kTitle)->setVisible(!existing_);
+    control(n::kDeleteNote)->setVisible(existing_ && !personEntry());
+    if (repeatingStored()) {
+        control(ids::kOk)->hide();
+        control(n::kDeleteNote)->hide();
+        for (const int id : {n::kKeepCaption, n::kKeepThisDate, n::kKeepForward, n::kDeleteCaption, n::kDeleteForward,
+                             n::kDeleteAll}) {
+            control(id)->show();
+        }
+    }
+    showNotice();
+    showRepeatText();
+}
+
+void CNoteDlg::showNotice()
+{
+    if (auto* box = dynamic_cast<CheckMark*>(control(n::kRemindMe))) {
+        box->setCheck(remindMe_ ? 1 : 0);
+    }
+    const bool shown = remindMe_ && !personEntry();
+    for (const int id : {n::kFor, n::kFewerDays, n::kDays, n::kMoreDays, n::kDaysBefore}) {
+        control(id)->setVisible(shown);
+    }
+    setText(control(n::kDays), QString::number(noticeDays_));
+    const Date event = eventDate();
+    setText(control(n::kDaysBefore), QString::fromStdString(text(kDaysBeforeText) + monthName(event.month, true) +
+                                                            " " + ordinal(event.day) + "."));
+}
+
+// The note's date in the opened month on or after the opened day, else in the month after.
+Date CNoteDlg::eventDate() const
+{
+    const CNoteCalendar& calendar = context_.calendar();
+    Date month{opened_.month, opened_.day, opened_.year};
+    for (int step = 0; step < 2; ++step) {
+        const int found = calendar.monthOf(*copy_, month.month, month.year, false);
+        if (found == month.month) {
+            const int day = calendar.dayInMonth(*copy_, found, step == 0 ? opened_.day : 1, month.year, false);
+            if (day >= (step == 0 ? opened_.day : 1)) {
+                return Date{found, day, month.year};
+            }
+        }
+        month = nextMonth(Date{month.month, 1, month.year});
+    }
+    return opened_;
+}
+
+void CNoteDlg::showRepeatText()
+{
+    if (personEntry()) {
+        return;
+    }
+    std::string line = CRepeatText::longForm(*copy_, eventDate(), context_.model().definitions) + ".";
+    if (copy_->repeat != 0) {
+        CSeriesChain chain(context_.notes());
+        const uint32_t first = existing_ ? chain.firstStart(record_) : copy_->startDate;
+        const uint32_t end = copy_->pendingEndDate != 0 ? copy_->pendingEndDate
+                                                        : (newEnd_ ? *newEnd_ : chain.finalEnd(*copy_));
+        if (first != end) {
+            line += "  ";
+            if (first != 0 && fromJulian(static_cast<int32_t>(first)).year >= 1880) {
+                line += text(kStartsOn) + writtenDate(static_cast<int32_t>(first)) + ".  ";
+            }
+            if (end != 0) {
+                line += text(kRepeatsThrough) + writtenDate(static_cast<int32_t>(end)) + ".";
+            }
+        }
+    }
+    setText(control(n::kRepeatText), QString::fromStdString(line));
+}
+
+void CNoteDlg::stepNotice(int direction)
+{
+    noticeDays_ = std::clamp(noticeDays_ + direction, 1, noticeMaximum(copy_->repeat));
+    showNotice();
+}
+
+void CNoteDlg::runRepeatSettings()
+{
+    const int before = copy_->repeat;
+    CRepeatNoteDlg settings(context_, this, record_, *copy_, opened_);
+    settings.setRepeatType(before);
+    if (settings.exec() != QDialog::Accepted || CScreens::quitRequested()) {
+        return;
+    }
+    repeatChanged_ = repeatChanged_ || copy_->repeat != record_.repeat;
+    if (CSeriesChain(context_.notes()).finalEnd(*copy_) != settings.reportedEnd()) {
+        newEnd_ = settings.reportedEnd();
+    }
+    if (copy_->repeat == 1 && subjectText().isEmpty()) {
+        if (const CEvent* definition = context_.model().definitions.lookup(copy_->eventId)) {
+            setText(control(n::kSubject), QString::fromStdString(definition->name));
+        }
+    } else {
+        noticeDays_ = std::min(noticeDays_, noticeMaximum(copy_->repeat));
+    }
+    showNotice();
+    showRepeatText();
+}
+
+QString CNoteDlg::subjectText() const
+{
+    return controlAs<CMyEdit>(n::kSubject)->text().trimmed();
+}
+
+QString CNoteDlg::messageText() const
+{
+    return controlAs<CMyEdit>(n::kMessage)->text();
+}
+
+// The controls into the copy; an empty subject of a plain note stops the storing path.
+bool CNoteDlg::gatherEdits()
+{
+    const NoteEdits edits{subjectText().toStdString(), messageText().toStdString(), remindMe_,
+                          static_cast<uint16_t>(noticeDays_)};
+    if (CNoteDraft::gather(*copy_, edits) != 0) {
+        ShowMessage(this, CNoteDraft::kNoSubjectMessage, MessageStyle::kOk | MessageStyle::kIconExclamation);
+        control(n::kSubject)->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void CNoteDlg::save()
+{
+    if (!personEntry() && subjectText().isEmpty()) {
+        gatherEdits();
+        return;
+    }
+    if (!existing_ && !personEntry() && context_.settings().readNumber(settings::kQueryBdayAnniv) != 0) {
+        const std::string subject = upper(subjectText().toStdString());
+        const bool personal = std::any_of(kBirthdayWords.begin(), kBirthdayWords.end(),
+                                          [&](int id) { return subject.find(text(id)) != std::string::npos; });
+        if (personal) {
+            const int answer = ShowMessage(this, kBirthdayQuestion, MessageStyle::kYesNoCancel,
+                                           MessageOption::kDontAskAgain);
+            if (answer == MessageResult::kNo) {
+                reject();
+                return;
+            }
+            if (answer != MessageResult::kYes) {
+                return;
+            }
+        }
+    }
+    if (!gatherEdits()) {
+        return;
+    }
+    CNoteSeries series(context_.notes(), context_.calendar());
+    if (personEntry()) {
+        finish(series.saveEntryMessage(record_.id, *copy_, opened_));
+    } else if (existing_) {
+        finish(series.storeNote(record_.id, *copy_));
+    } else {
+        finish(series.storeNew(*copy_));
+    }
+}
+
+void CNoteDlg::keep(bool forward)
+{
+    if (!gatherEdits()) {
+        return;
+    }
+    CNoteSeries series(context_.notes(), context_.calendar());
+    if (forward && series.losesLaterText(record_.id, *copy_) &&
+        ShowMessage(this, CNoteSeries::kLaterTextLostMessage, MessageStyle::kOkCancel) != MessageResult::kOk) {
+        return;
+    }
+    finish(forward ? series.thisDateForward(record_.id, *copy_, opened_, newEnd_)
+                   : series.thisDateOnly(record_.id, *copy_, opened_, newEnd_));
+}
+
+void CNoteDlg::deleteNote(int commandId)
+{
+    if (ShowMessage(this, kConfirmDelete, MessageStyle::kYesNo) != MessageResult::kYes) {
+        return;
+    }
+    if (!existing_) {
+        reject();
+        return;
+    }
+    CNoteSeries series(context_.notes(), context_.calendar());
+    finish(commandId == n::kDeleteForward ? series.deleteDateForward(record_.id, opened_)
+                                          : series.deleteNote(record_.id));
+}
+
+void CNoteDlg::finish(const SeriesResult& result)
+{
+    switch (result.outcome) {
+    case SeriesOutcome::Stored:
+        context_.markModified();
+        accept();
+        break;
+    case SeriesOutcome::Deleted:
+        context_.markModified();
+        reject();
+        break;
+    case SeriesOutcome::Unchanged:
+        reject();
+        break;
+    case SeriesOutcome::Refused:
+        ShowMessage(this, result.messageId, MessageStyle::kOk);
+        break;
+    case SeriesOutcome::Invalid:
+        break;
+    }
+}
+
+bool CNoteDlg::hasChanges() const
+{
+    if (messageText().toStdString() != record_.message) {
+        return true;
+    }
+    if (personEntry()) {
+        return false;
+    }
+    return subjectText().toStdString() != record_.subject || noticeDays_ != record_.noticeDays ||
+           remindMe_ != (record_.remind == 1) || copy_->repeat != record_.repeat || newEnd_.has_value() ||
+           !(copy_->people == record_.people);
+}
+
+// The series question of a stored repeating note: the page's keep buttons, leaving without
+// storing, or staying.
+void CNoteDlg::storeSeriesQuestion()
+{
+    CMsgRepeatNoteDlg question(this);
+    switch (question.exec()) {
+    case CMsgRepeatNoteDlg::kTodayOnly:
+        keep(false);
+        break;
+    case CMsgRepeatNoteDlg::kThisDateForward:
+        keep(true);
+        break;
+    case CMsgRepeatNoteDlg::kIgnoreChanges:
+        reject();
+        break;
+    default:
+        break;
+    }
+}
+
+void CNoteDlg::leaveForCalendar()
+{
+    if (!hasChanges()) {
+        reject();
+        return;
+    }
+    switch (ShowMessage(this, kSaveChanges, MessageStyle::kYesNoCancel | MessageStyle::kIconQuestion)) {
+    case MessageResult::kYes:
+        if (repeatingStored()) {
+            storeSeriesQuestion();
+        } else {
+            save();
+        }
+        break;
+    case MessageResult::kNo:
+        reject();
+        break;
+    default:
+        break;
+    }
+}
+
+bool CNoteDlg::onCommand(int commandId)
+{
+    switch (commandId) {
+    case n::kRemindMe:
+        remindMe_ = !remindMe_;
+        showNotice();
+        return true;
+    case n::kFewerDays:
+    case n::kMoreDays:
+        stepNotice(commandId == n::kMoreDays ? 1 : -1);
+        return true;
+    case n::kRepeatNote:
+        runRepeatSettings();
+        return true;
+    case ids::kOk:
+        save();
+        return true;
+    case n::kKeepThisDate:
+    case n::kKeepForward:
+        keep(commandId == n::kKeepForward);
+        return true;
+    case n::kDeleteNote:
+    case n::kDeleteForward:
+    case n::kDeleteAll:
+        deleteNote(commandId);
+        return true;
+    case ids::kHomeButton:
+        leaveForCalendar();
+        return true;
+    case n::kAddressBook:
+    case n::kPrint:
+        ShowMessageText(this, QString::fromUtf8(CCommandTable::notAvailableText()), MessageStyle::kOk);
+        return true;
+    default:
+        return CMainDialog::onCommand(commandId);
+    }
+}

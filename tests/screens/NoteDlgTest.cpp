@@ -1,0 +1,122 @@
+#include "CMyEdit.h"
+#include "CNoteDlg.h"
+#include "CRepeatNoteDlg.h"
+#include "CalendarModel.h"
+#include "ControlIds.h"
+#include "NoteIds.h"
+#include "RepeatNoteIds.h"
+#include "ScreenTestApp.h"
+
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace n = ids::note;
+
+namespace {
+
+class NoteDlgTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        screenTestApp();
+        shownMessages().clear();
+    }
+
+    // ADD A NOTE on `opened`: a fresh record the test owns until stored.
+    CNoteDlg& addNote(const Date& opened, int noticeDays)
+    {
+        fresh = std::make_unique<CReminder>(kNoId, kNoId, opened.month, opened.day, opened.year, 0,
+                                            static_cast<uint16_t>(noticeDays), 0);
+        fresh->remind = 1;
+        page = std::make_unique<CNoteDlg>(data.context, nullptr, *fresh, false, opened);
+        page->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+        return *page;
+    }
+
+    void click(QWidget* widget)
+    {
+        ASSERT_NE(widget, nullptr);
+        ASSERT_TRUE(widget->isVisible());
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+        QTest::qWait(10);
+    }
+
+    CalendarModel data;
+    std::unique_ptr<CReminder> fresh;
+    std::unique_ptr<CNoteDlg> page;
+};
+
+TEST(NoteNoticeTest, MaximaByRepeatType)
+{
+    const std::pair<int, int> cases[] = {{0, 30}, {2, 30}, {4, 30}, {5, 14}, {8, 14}, {9, 3}, {10, 7}};
+    for (const auto& [type, maximum] : cases) {
+        EXPECT_EQ(CNoteDlg::noticeMaximum(type), maximum) << type;
+    }
+}
+
+// Choosing weekly in REPEAT NOTE lowers 5 days of notice to 3, and the arrow stops there.
+TEST_F(NoteDlgTest, WeeklyLowersTheNoticeToItsMaximum)
+{
+    CNoteDlg& note = addNote({1, 12, 2005}, 5);
+    EXPECT_EQ(note.noticeDays(), 5);
+    bool chosen = false;
+    QTimer::singleShot(0, [&] {
+        auto* settings = qobject_cast<CRepeatNoteDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(settings, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(settings));
+        QTest::qWait(20);
+        click(settings->control(ids::repeat::kWeekly));
+        click(settings->control(ids::kOk));
+        chosen = true;
+        if (settings->isVisible()) {
+            settings->reject();
+        }
+    });
+    click(note.control(n::kRepeatNote));
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(note.workingCopy().repeat, 9);
+    EXPECT_EQ(note.noticeDays(), 3);
+    click(note.control(n::kMoreDays));
+    EXPECT_EQ(note.noticeDays(), 3);
+    click(note.control(n::kFewerDays));
+    EXPECT_EQ(note.noticeDays(), 2);
+}
+
+// Save stores a new note under a new ID; an empty subject stores nothing.
+TEST_F(NoteDlgTest, SaveStoresTheNewNote)
+{
+    const size_t before = data.model.notes.size();
+    CNoteDlg& note = addNote({1, 12, 2005}, 2);
+    click(note.control(ids::kOk));
+    ASSERT_FALSE(shownMessages().empty());
+    EXPECT_EQ(shownMessages().back().stringId, 5211);
+    EXPECT_EQ(data.model.notes.size(), before);
+    note.controlAs<CMyEdit>(n::kSubject)->setText(QStringLiteral("Choir practice"));
+    click(note.control(ids::kOk));
+    EXPECT_FALSE(note.isVisible());
+    EXPECT_EQ(note.result(), QDialog::Accepted);
+    ASSERT_EQ(data.model.notes.size(), before + 1);
+    bool found = false;
+    for (const auto& [id, stored] : data.model.notes.entries()) {
+        found = found || (stored->subject == "Choir practice" && stored->noticeDays == 2 && stored->remind == 1);
+    }
+    EXPECT_TRUE(found);
+}
+
+// Cancel after ADD A NOTE leaves the list as it was.
+TEST_F(NoteDlgTest, CancelLeavesTheListUnchanged)
+{
+    const size_t before = data.model.notes.size();
+    CNoteDlg& note = addNote({1, 12, 2005}, 2);
+    note.controlAs<CMyEdit>(n::kSubject)->setText(QStringLiteral("Lunch"));
+    click(note.control(ids::kCancel));
+    EXPECT_EQ(note.result(), QDialog::Rejected);
+    EXPECT_EQ(data.model.notes.size(), before);
+}
+
+}  // namespace
