@@ -8,6 +8,7 @@
 #include "CDisplayOptionsDlg.h"
 #include "CMetaButton.h"
 #include "CMyEdit.h"
+#include "CNoteDlg.h"
 #include "CNoteListBox.h"
 #include "CScreens.h"
 #include "CScrollStatic.h"
@@ -434,6 +435,8 @@ bool CCalendarDlg::onCommand(int commandId)
         navigate(next);
         return true;
     case m::kAddNote:
+        addNote();
+        return true;
     case m::kPrint:
     case m::kAddressBook:
         showNotAvailable();
@@ -470,10 +473,26 @@ void CCalendarDlg::onNotify(int controlId, int code)
 // A click on the Details note opens the picked note, and only there.
 void CCalendarDlg::openPickedNote()
 {
-    if (details_.selectedNote() == nullptr || !rectOf(m::kDetailsNote).contains(noteClick_)) {
+    CReminder* note = details_.selectedNote();
+    if (note == nullptr || !rectOf(m::kDetailsNote).contains(noteClick_)) {
         return;
     }
-    showNotAvailable();
+    unsetCursor();
+    CNoteDlg page(context_, this, *note, true, Date{position_.month(), selectedDay_, position_.year()});
+    page.exec();
+    RefreshMonth();
+}
+
+// A new note on the selected day; the calendar changes only when it was stored.
+void CCalendarDlg::addNote()
+{
+    unsetCursor();
+    const Date day{position_.month(), selectedDay_, position_.year()};
+    CReminder fresh(kNoId, kNoId, day.month, day.day, day.year, 0, 1, 0);
+    CNoteDlg page(context_, this, fresh, false, day);
+    if (page.exec() == QDialog::Accepted) {
+        RefreshMonth();
+    }
 }
 
 void CCalendarDlg::showNotAvailable()
@@ -562,9 +581,10 @@ void CCalendarDlg::mouseReleaseEvent(QMouseEvent* event)
 
 void CCalendarDlg::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && grid_->DayAt(event->position().toPoint()) != 0) {
+    if (const int day = grid_->DayAt(event->position().toPoint()); event->button() == Qt::LeftButton && day != 0) {
         mouseDown_ = false;
-        showNotAvailable();
+        SelectDay(day, false);
+        addNote();
         return;
     }
     CMainDialog::mouseDoubleClickEvent(event);

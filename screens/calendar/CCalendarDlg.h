@@ -90,6 +90,7 @@ private:
     void showDetailsText();
     void clearDetailsNote();
     void openPickedNote();
+    void addNote();
     void showNotAvailable();
     void runDisplayOptions();
     void followToday();

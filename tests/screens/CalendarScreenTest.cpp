@@ -1,5 +1,6 @@
 #include "CArrowButton.h"
 #include "CCalendarDlg.h"
+#include "CNoteDlg.h"
 #include "CNoteListBox.h"
 #include "CMyEdit.h"
 #include "CScreens.h"
@@ -11,6 +12,7 @@
 
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -213,28 +215,57 @@ TEST_F(CalendarScreenTest, ClickingAHeadingKeepsThePreviousPick)
     EXPECT_TRUE(holder->text().startsWith("DECEMBER 26, 2004\n\nBob Lee - 40th Birthday"));
 }
 
-// ADD A NOTE, PRINT, ADDRESS BOOK, a double click on a day and a click on a picked note lead to
-// parts still to come: each says so in the program's message box.
+// PRINT and ADDRESS BOOK lead to parts still to come: each says so in the program's message box.
 TEST_F(CalendarScreenTest, ActivitiesStillToComeSaySo)
 {
     data.plainNote(2, {12, 25, 2000}, 0, "Dinner");
-    CCalendarDlg& calendar = open({12, 25, 2004});
-
-    QTest::mouseClick(&calendar, Qt::LeftButton, {}, calendar.controlLayoutRect(m::kDetailsNote).center());
-    EXPECT_TRUE(shownMessages().empty());  // no note picked yet
-
+    open({12, 25, 2004});
     clickRow(2);
-    for (const int id : {m::kAddNote, m::kPrint, m::kAddressBook}) {
+    for (const int id : {m::kPrint, m::kAddressBook}) {
         click(id);
     }
-    QTest::mouseDClick(&calendar, Qt::LeftButton, {}, calendar.grid().DayRect(9).center());
-    QTest::mouseClick(control(m::kOpenNote), Qt::LeftButton, {},
-                      control(m::kOpenNote)->mapFromParent(control(m::kDetailsNote)->geometry().center()));
-    ASSERT_EQ(shownMessages().size(), 5u);
+    ASSERT_EQ(shownMessages().size(), 2u);
     for (const MessageRequest& request : shownMessages()) {
         EXPECT_EQ(request.title, "Notice");
         EXPECT_EQ(request.text, "This part of Almanora is not available yet.");
     }
+}
+
+// ADD A NOTE and a double click on a day open a new note on that day, a click on the picked
+// note opens that note; leaving the pages with Cancel leaves the notes as they were.
+TEST_F(CalendarScreenTest, NotePageOpensFromTheCalendar)
+{
+    data.plainNote(2, {12, 25, 2000}, 0, "Dinner");
+    const size_t notes = data.model.notes.size();
+    CCalendarDlg& calendar = open({12, 25, 2004});
+    int pages = 0;
+    const auto expectPage = [&](const std::string& subject, Date opened) {
+        QTimer::singleShot(0, [&, subject, opened] {
+            auto* page = qobject_cast<CNoteDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(page, nullptr);
+            EXPECT_EQ(page->workingCopy().subject, subject);
+            EXPECT_EQ(fromJulian(static_cast<int32_t>(page->workingCopy().startDate)).year,
+                      subject.empty() ? opened.year : 2000);
+            page->reject();
+            ++pages;
+        });
+    };
+
+    QTest::mouseClick(&calendar, Qt::LeftButton, {}, calendar.controlLayoutRect(m::kDetailsNote).center());
+    EXPECT_EQ(pages, 0);  // no note picked yet
+
+    clickRow(2);
+    expectPage("Dinner", {12, 25, 2004});
+    QTest::mouseClick(control(m::kOpenNote), Qt::LeftButton, {},
+                      control(m::kOpenNote)->mapFromParent(control(m::kDetailsNote)->geometry().center()));
+    expectPage("", {12, 25, 2004});
+    click(m::kAddNote);
+    expectPage("", {12, 9, 2004});
+    QTest::mouseDClick(&calendar, Qt::LeftButton, {}, calendar.grid().DayRect(9).center());
+    EXPECT_EQ(pages, 3);
+    EXPECT_EQ(calendar.SelectedDay(), 9);
+    EXPECT_EQ(data.model.notes.size(), notes);
+    EXPECT_TRUE(shownMessages().empty());
 }
 
 // While a month arrow repeats, the months go by in the titles but the grid is not painted: its
