@@ -5,6 +5,7 @@
 #include "CCalendarContext.h"
 #include "CDisplay.h"
 #include "CEvent.h"
+#include "CMetaButton.h"
 #include "CMsgRepeatNoteDlg.h"
 #include "CMyEdit.h"
 #include "CNoteDraft.h"
@@ -145,6 +146,14 @@ void CNoteDlg::setupControls()
     }
     controlAs<CMyEdit>(n::kSubject)->setLimit(kSubjectLimit);
     controlAs<CMyEdit>(n::kMessage)->setLimit(kMessageLimit);
+    const std::array<std::array<int, 3>, 3> faces{{{n::kAddressBook, 10119, 10098},
+                                                  {n::kRepeatNote, 10120, 10099},
+                                                  {n::kPrint, 10073, 10022}}};
+    for (const auto& [id, up, down] : faces) {
+        if (auto* button = controlAs<CMetaButton>(id)) {
+            button->setPictures(up, down);
+        }
+    }
     controlAs<CArrowButton>(n::kFewerDays)->setDirection(CArrowButton::Left);
     controlAs<CArrowButton>(n::kMoreDays)->setDirection(CArrowButton::Right);
     if (auto* label = qobject_cast<QLabel*>(control(n::kRepeatText))) {

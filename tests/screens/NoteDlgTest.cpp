@@ -7,6 +7,7 @@
 #include "RepeatNoteIds.h"
 #include "ScreenTestApp.h"
 
+#include <QDir>
 #include <QTest>
 #include <QTimer>
 
@@ -117,6 +118,19 @@ TEST_F(NoteDlgTest, CancelLeavesTheListUnchanged)
     click(note.control(ids::kCancel));
     EXPECT_EQ(note.result(), QDialog::Rejected);
     EXPECT_EQ(data.model.notes.size(), before);
+}
+
+// The page at 1024 x 768, kept in the build's artefacts folder for anyone to look at.
+TEST_F(NoteDlgTest, ScreenshotAt1024x768)
+{
+    CNoteDlg& note = addNote({12, 24, 2004}, 3);
+    note.controlAs<CMyEdit>(n::kSubject)->setText(QStringLiteral("Bake cookies"));
+    note.controlAs<CMyEdit>(n::kMessage)->setText(QStringLiteral("Two dozen for the neighbours, one for the carol singers."));
+    QTest::qWait(30);
+    const QImage picture = note.grab().toImage();
+    EXPECT_EQ(picture.size(), QSize(1024, 768));
+    QDir().mkpath(QStringLiteral(ALMANORA_ARTEFACTS_DIR));
+    EXPECT_TRUE(picture.save(QStringLiteral(ALMANORA_ARTEFACTS_DIR "/note-page.png")));
 }
 
 }  // namespace
