@@ -43,6 +43,7 @@ constexpr int kStartsOn = 5289;
 constexpr int kRepeatsThrough = 5290;
 constexpr int kSaveChanges = 5293;
 constexpr int kBirthdayQuestion = 5423;
+constexpr int kNoSubjectOnQuit = 5422;
 constexpr std::array kBirthdayWords{5436, 5437, 5438};
 constexpr int kSubjectLimit = 64;
 constexpr int kMessageLimit = 512;
@@ -463,6 +464,43 @@ void CNoteDlg::leaveForCalendar()
     default:
         break;
     }
+}
+
+// Quitting with the page open: a plain note without a subject is dropped or kept as the user
+// answers; other changes are stored, dropped or kept on screen. A page still open afterwards
+// holds the quit back.
+void CNoteDlg::requestClose(int /*reason*/)
+{
+    if (!personEntry() && subjectText().isEmpty()) {
+        if (!existing_ && messageText().isEmpty()) {
+            reject();
+            return;
+        }
+        if (ShowMessage(this, kNoSubjectOnQuit, MessageStyle::kYesNo) == MessageResult::kYes) {
+            if (existing_) {
+                finish(CNoteSeries(context_.notes(), context_.calendar()).deleteNote(record_.id));
+            } else {
+                reject();
+            }
+            return;
+        }
+        CScreens::setQuitRequested(false);
+        control(n::kSubject)->setFocus();
+        return;
+    }
+    if (hasChanges() &&
+        ShowMessage(this, kSaveChanges, MessageStyle::kYesNoCancel | MessageStyle::kIconQuestion) == MessageResult::kYes) {
+        if (repeatingStored()) {
+            storeSeriesQuestion();
+        } else {
+            save();
+        }
+        if (isVisible()) {
+            CScreens::setQuitRequested(false);
+        }
+        return;
+    }
+    reject();
 }
 
 bool CNoteDlg::onCommand(int commandId)

@@ -35,6 +35,7 @@ public:
 protected:
     void onInitDialog() override;
     bool onCommand(int commandId) override;
+    void requestClose(int reason) override;
 
 private:
     void setupControls();

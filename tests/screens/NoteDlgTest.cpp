@@ -6,6 +6,7 @@
 #include "NoteIds.h"
 #include "RepeatNoteIds.h"
 #include "ScreenTestApp.h"
+#include "settings/CSettings.h"
 
 #include <QDir>
 #include <QTest>
@@ -118,6 +119,37 @@ TEST_F(NoteDlgTest, CancelLeavesTheListUnchanged)
     click(note.control(ids::kCancel));
     EXPECT_EQ(note.result(), QDialog::Rejected);
     EXPECT_EQ(data.model.notes.size(), before);
+}
+
+// A new note about a birthday or an anniversary asks 5423 first, offering "Don't ask me
+// anymore"; Yes stores it, and once the question is switched off nothing is asked.
+TEST_F(NoteDlgTest, BirthdayQuestion)
+{
+    setMessageResponder([](const MessageRequest& request) {
+        shownMessages().push_back(request);
+        return MessageReply{MessageResult::kYes, false};
+    });
+    for (const char* subject : {"Ann's bDaY party", "Wedding anniversary", "BIRTHDAY cake"}) {
+        shownMessages().clear();
+        CNoteDlg& note = addNote({1, 12, 2005}, 2);
+        note.controlAs<CMyEdit>(n::kSubject)->setText(QString::fromUtf8(subject));
+        click(note.control(ids::kOk));
+        ASSERT_EQ(shownMessages().size(), 1u) << subject;
+        EXPECT_EQ(shownMessages().front().stringId, 5423);
+        EXPECT_TRUE(shownMessages().front().checkBoxShown);
+        EXPECT_EQ(note.result(), QDialog::Accepted) << subject;
+    }
+    data.settings.writeNumber(settings::kQueryBdayAnniv, 0);
+    shownMessages().clear();
+    CNoteDlg& quiet = addNote({1, 12, 2005}, 2);
+    quiet.controlAs<CMyEdit>(n::kSubject)->setText(QStringLiteral("Birthday cake"));
+    click(quiet.control(ids::kOk));
+    EXPECT_TRUE(shownMessages().empty());
+    EXPECT_EQ(quiet.result(), QDialog::Accepted);
+    setMessageResponder([](const MessageRequest& request) {
+        shownMessages().push_back(request);
+        return MessageReply{};
+    });
 }
 
 // The page at 1024 x 768, kept in the build's artefacts folder for anyone to look at.
