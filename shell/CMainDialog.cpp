@@ -474,6 +474,14 @@ void CMainDialog::sendNotification(int controlId, int code) {
 
 // --- Controls -----------------------------------------------------------------------------------
 
+void CMainDialog::setHints(std::span<const ControlHint> hints) {
+    for (const ControlHint& hint : hints) {
+        if (auto* hinted = dynamic_cast<HintSource*>(control(hint.controlId))) {
+            hinted->setHintId(hint.stringId);
+        }
+    }
+}
+
 QWidget* CMainDialog::control(int controlId) const {
     const QList<QWidget*> widgets = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* widget : widgets) {

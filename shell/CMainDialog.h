@@ -6,6 +6,7 @@
 // stack minimises, restores and quits as one application window.
 
 #include "CTemplateLayout.h"
+#include "ControlRoles.h"
 #include "DialogTemplate.h"
 
 #include <QDialog>
@@ -15,6 +16,7 @@
 #include <QSize>
 
 #include <array>
+#include <span>
 #include <string>
 
 class QMenuBar;
@@ -103,6 +105,8 @@ public:
     T* controlAs(int controlId) const {
         return dynamic_cast<T*>(control(controlId));
     }
+    // Gives each control of the table its hint string; controls without a hint role are skipped.
+    void setHints(std::span<const ControlHint> hints);
     // The screen a control reports to: its parent when that is a screen, else its grandparent.
     static CMainDialog* owningScreen(const QWidget* control);
     // Where a control lies according to the last layout (client coordinates), or an empty rect.

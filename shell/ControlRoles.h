@@ -14,6 +14,12 @@ public:
     virtual void setHintId(int stringId) = 0;
 };
 
+// One row of a screen's table of control hints.
+struct ControlHint {
+    int controlId;
+    int stringId;
+};
+
 // A button drawn from two pictures, one for its up face and one for its down face.
 class PictureFaces {
 public:

@@ -49,16 +49,12 @@ constexpr std::array kNavigationArrows{m::kPreviousMonth, m::kNextMonth, m::kPre
 constexpr std::array kEditCommands{ids::kMenuUndo, ids::kMenuCut,    ids::kMenuCopy,
                                    ids::kMenuPaste, ids::kMenuDelete, ids::kMenuSelectAll};
 
-struct Hint {
-    int controlId;
-    int stringId;
-};
 constexpr std::array kHints{
-    Hint{m::kMonthTitle, 4024},   Hint{m::kPreviousMonth, 4024}, Hint{m::kNextMonth, 4024},
-    Hint{m::kYearTitle, 4025},    Hint{m::kPreviousYear, 4025},  Hint{m::kNextYear, 4025},
-    Hint{m::kDetailsTitle, 4141}, Hint{m::kDetailsList, 4140},   Hint{m::kOpenNote, 4138},
-    Hint{m::kAddNote, 4142},      Hint{m::kOptions, 4027},       Hint{m::kPrint, 4028},
-    Hint{m::kAddressBook, 4029},
+    ControlHint{m::kMonthTitle, 4024},   ControlHint{m::kPreviousMonth, 4024}, ControlHint{m::kNextMonth, 4024},
+    ControlHint{m::kYearTitle, 4025},    ControlHint{m::kPreviousYear, 4025},  ControlHint{m::kNextYear, 4025},
+    ControlHint{m::kDetailsTitle, 4141}, ControlHint{m::kDetailsList, 4140},   ControlHint{m::kOpenNote, 4138},
+    ControlHint{m::kAddNote, 4142},      ControlHint{m::kOptions, 4027},       ControlHint{m::kPrint, 4028},
+    ControlHint{m::kAddressBook, 4029},
 };
 
 struct Faces {
@@ -78,13 +74,6 @@ QString stringResource(int id)
 {
     const std::string_view resource = plannerString(id);
     return QString::fromUtf8(resource.data(), static_cast<qsizetype>(resource.size()));
-}
-
-void setHintOf(QWidget* control, int stringId)
-{
-    if (auto* hinted = dynamic_cast<HintSource*>(control)) {
-        hinted->setHintId(stringId);
-    }
 }
 
 // A static's text changes only when it differs, so that its art is not repainted for nothing.
@@ -155,16 +144,15 @@ void CCalendarDlg::setUpControls()
             button->setPictures(10069, 10068);
             button->setFont(CSharedFonts::font(12));
         }
-        setHintOf(control(id), 4023);
+        const ControlHint monthHint{id, 4023};
+        setHints({&monthHint, 1});
     }
     for (const Faces& faces : kButtonFaces) {
         if (auto* button = controlAs<CMetaButton>(faces.controlId)) {
             button->setPictures(faces.up, faces.down);
         }
     }
-    for (const Hint& hint : kHints) {
-        setHintOf(control(hint.controlId), hint.stringId);
-    }
+    setHints(kHints);
     if (CNoteListBox* list = detailsList()) {
         list->setFont(listFont_);
         list->setBackgroundColour(kDetailsBackground);

@@ -35,14 +35,10 @@ constexpr int kAnniversaryIcon = 10043;
 constexpr int kSaveChanges = 5293;
 const QColor kListBackground(222, 227, 231);
 
-struct Hint {
-    int controlId;
-    int stringId;
-};
 constexpr std::array kHints{
-    Hint{o::kHolidayList, 4073},      Hint{o::kSelectAll, 4077},       Hint{o::kUnselectAll, 4078},
-    Hint{o::kReminderIcons, 4075},    Hint{o::kBirthdayIcons, 4075},   Hint{o::kAnniversaryIcons, 4075},
-    Hint{ids::kOk, 4012},             Hint{ids::kCancel, 4017},
+    ControlHint{o::kHolidayList, 4073},      ControlHint{o::kSelectAll, 4077},       ControlHint{o::kUnselectAll, 4078},
+    ControlHint{o::kReminderIcons, 4075},    ControlHint{o::kBirthdayIcons, 4075},   ControlHint{o::kAnniversaryIcons, 4075},
+    ControlHint{ids::kOk, 4012},             ControlHint{ids::kCancel, 4017},
 };
 
 // A holiday's own note that the user may show or hide: the catalogue's note of the holiday, not
@@ -65,11 +61,7 @@ CDisplayOptionsDlg::CDisplayOptionsDlg(CCalendarContext& context, CCalendarDlg& 
 void CDisplayOptionsDlg::onInitDialog()
 {
     CMainDialog::onInitDialog();
-    for (const Hint& hint : kHints) {
-        if (auto* hinted = dynamic_cast<HintSource*>(control(hint.controlId))) {
-            hinted->setHintId(hint.stringId);
-        }
-    }
+    setHints(kHints);
     if (COwnerDrawListBox* list = holidayList()) {
         list->setMarkStyle(COwnerDrawListBox::MarkStyle::Check);
         list->setBackgroundColour(kListBackground);

@@ -49,17 +49,13 @@ constexpr int kSubjectLimit = 64;
 constexpr int kMessageLimit = 512;
 const QColor kEditBackground(251, 241, 226);
 
-struct Hint {
-    int controlId;
-    int stringId;
-};
 constexpr std::array kHints{
-    Hint{n::kSubject, 4040},      Hint{n::kMessage, 4041},       Hint{n::kAddressBook, 4042},
-    Hint{n::kPeople, 4043},       Hint{n::kRepeatNote, 4044},    Hint{n::kRepeatText, 4045},
-    Hint{n::kRemindMe, 4046},     Hint{n::kFewerDays, 4047},     Hint{n::kMoreDays, 4047},
-    Hint{n::kDeleteNote, 4048},   Hint{n::kDeleteAll, 4049},     Hint{n::kDeleteForward, 4050},
-    Hint{n::kKeepForward, 4051},  Hint{n::kKeepThisDate, 4052},  Hint{ids::kOk, 4010},
-    Hint{ids::kCancel, 4015},     Hint{n::kPrint, 4276},
+    ControlHint{n::kSubject, 4040},      ControlHint{n::kMessage, 4041},       ControlHint{n::kAddressBook, 4042},
+    ControlHint{n::kPeople, 4043},       ControlHint{n::kRepeatNote, 4044},    ControlHint{n::kRepeatText, 4045},
+    ControlHint{n::kRemindMe, 4046},     ControlHint{n::kFewerDays, 4047},     ControlHint{n::kMoreDays, 4047},
+    ControlHint{n::kDeleteNote, 4048},   ControlHint{n::kDeleteAll, 4049},     ControlHint{n::kDeleteForward, 4050},
+    ControlHint{n::kKeepForward, 4051},  ControlHint{n::kKeepThisDate, 4052},  ControlHint{ids::kOk, 4010},
+    ControlHint{ids::kCancel, 4015},     ControlHint{n::kPrint, 4276},
 };
 
 std::string text(int id)
@@ -127,11 +123,7 @@ void CNoteDlg::onInitDialog()
 
 void CNoteDlg::setupControls()
 {
-    for (const Hint& hint : kHints) {
-        if (auto* hinted = dynamic_cast<HintSource*>(control(hint.controlId))) {
-            hinted->setHintId(hint.stringId);
-        }
-    }
+    setHints(kHints);
     const QFont textFont =
         CSharedFonts::make(QStringLiteral("Garrison Sans"), CDisplay::size().height() * 12 / 480, 400);
     for (const int id : {n::kDateLine, n::kSubjectCaption, n::kSubject, n::kMessageCaption, n::kMessage, n::kPeople,

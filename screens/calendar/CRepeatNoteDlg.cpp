@@ -36,16 +36,12 @@ constexpr int kShortMonths = 5421;
 constexpr int kPluralEnding = 5276;
 const QColor kListBackground(222, 227, 231);
 
-struct Hint {
-    int controlId;
-    int stringId;
-};
 constexpr std::array kHints{
-    Hint{r::kHolidayList, 4055}, Hint{ids::kOk, 4011},      Hint{ids::kCancel, 4016},
-    Hint{r::kNoStop, 4054},      Hint{r::kStopDate, 4054},  Hint{r::kDuration, 4054},
-    Hint{r::kCountBack, 4056},   Hint{r::kCountOn, 4056},   Hint{r::kMonthBack, 4057},
-    Hint{r::kMonthOn, 4057},     Hint{r::kDayBack, 4057},   Hint{r::kDayOn, 4057},
-    Hint{r::kYearBack, 4057},    Hint{r::kYearOn, 4057},
+    ControlHint{r::kHolidayList, 4055}, ControlHint{ids::kOk, 4011},      ControlHint{ids::kCancel, 4016},
+    ControlHint{r::kNoStop, 4054},      ControlHint{r::kStopDate, 4054},  ControlHint{r::kDuration, 4054},
+    ControlHint{r::kCountBack, 4056},   ControlHint{r::kCountOn, 4056},   ControlHint{r::kMonthBack, 4057},
+    ControlHint{r::kMonthOn, 4057},     ControlHint{r::kDayBack, 4057},   ControlHint{r::kDayOn, 4057},
+    ControlHint{r::kYearBack, 4057},    ControlHint{r::kYearOn, 4057},
 };
 
 constexpr std::array kStopDateControls{r::kMonthBack, r::kStopMonth, r::kMonthOn, r::kDayBack, r::kStopDay,
@@ -128,11 +124,7 @@ void CRepeatNoteDlg::setupControls()
     for (const int id : {r::kMonthOn, r::kDayOn, r::kYearOn, r::kCountOn}) {
         controlAs<CArrowButton>(id)->setDirection(CArrowButton::Right);
     }
-    for (const Hint& hint : kHints) {
-        if (auto* hinted = dynamic_cast<HintSource*>(control(hint.controlId))) {
-            hinted->setHintId(hint.stringId);
-        }
-    }
+    setHints(kHints);
     for (const RepeatChoice& choice : repeatChoices()) {
         if (auto* hinted = dynamic_cast<HintSource*>(control(choice.button))) {
             hinted->setHintId(4053);
