@@ -55,7 +55,7 @@ void CMonthGrid::Layout(const QRect& titleBand, const QRect& weekdayBand, const 
     blockPainter_.emplace(fonts_.day, screen.width());
 }
 
-const CDayLists& CMonthGrid::lists()
+const CDayLists& CMonthGrid::lists() const
 {
     if (listsStale_) {
         const bool showWait = qGuiApp != nullptr;

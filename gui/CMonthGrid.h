@@ -73,10 +73,10 @@ public:
     const CDayFlags& flags() const { return flags_; }
     const CGridFonts& fonts() const { return fonts_; }
     // The day lists, rebuilt first when stale.
-    const CDayLists& lists();
+    const CDayLists& lists() const;
     bool listsStale() const { return listsStale_; }
     // Some note of the month is a holiday that begins at sundown of the day before.
-    bool sundown() { return lists().sundown(); }
+    bool sundown() const { return lists().sundown(); }
     // Some block of the last drawing held more lines than fit.
     bool overflowed() const { return overflowed_; }
     // The title band, weekday band and day area together.
@@ -98,8 +98,9 @@ private:
     CReminderText text_;
     CMonthLayout layout_;
     CDayFlags flags_;
-    CDayLists lists_;
-    bool listsStale_ = true;
+    // The cache of the lists: rebuilt on first use after a change, also by readers.
+    mutable CDayLists lists_;
+    mutable bool listsStale_ = true;
     int framedDay_ = kNoDay;
     bool overflowed_ = false;
     IconSwitches switches_;

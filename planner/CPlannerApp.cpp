@@ -126,7 +126,8 @@ void CPlannerApp::runInteractive()
 // The month calendar as modal root and main screen for as long as it runs.
 void CPlannerApp::runMonthCalendar()
 {
-    CCalendarContext context(model_, tables_, settings_, [this] { dataFile_->setDirty(); });
+    CCalendarContext context(model_, tables_, settings_,
+                             {[this] { dataFile_->setDirty(); }, [this] { dataFile_->saveIfDirty(); }});
     CCalendarDlg calendar(context);
     CScreens::setModalRoot(&calendar);
     CScreens::setMainScreen(&calendar);

@@ -12,15 +12,21 @@
 class CSettings;
 class HolidayTables;
 
+// How the screens keep the data file: they mark the model changed after every edit, and have the
+// file written when a screen ends with its work stored.
+struct DataFileKeeping {
+    std::function<void()> markModified;
+    // Writes the data file when the model was marked changed since the last save.
+    std::function<void()> saveIfModified;
+};
+
 // What the month calendar and the screens it opens work on: the application's data, the rules
 // that date it, and the settings that keep the display choices.
 class CCalendarContext {
 public:
-    // The model, the tables and the settings must outlive the context. markModified tells the
-    // application that the model changed (the data file is written on a later save).
-    CCalendarContext(CDataModel& model, const HolidayTables& tables, CSettings& settings,
-                     std::function<void()> markModified)
-        : model_(model), dates_(tables), settings_(settings), markModified_(std::move(markModified))
+    // The model, the tables and the settings must outlive the context.
+    CCalendarContext(CDataModel& model, const HolidayTables& tables, CSettings& settings, DataFileKeeping keeping)
+        : model_(model), dates_(tables), settings_(settings), keeping_(std::move(keeping))
     {
     }
 
@@ -35,8 +41,14 @@ public:
     CSettings& settings() { return settings_; }
     void markModified() const
     {
-        if (markModified_) {
-            markModified_();
+        if (keeping_.markModified) {
+            keeping_.markModified();
+        }
+    }
+    void saveIfModified() const
+    {
+        if (keeping_.saveIfModified) {
+            keeping_.saveIfModified();
         }
     }
 
@@ -47,5 +59,5 @@ private:
     CReminderSchedule schedule_{model_.notes, calendar_};
     CReminderText text_{calendar_};
     CSettings& settings_;
-    std::function<void()> markModified_;
+    DataFileKeeping keeping_;
 };

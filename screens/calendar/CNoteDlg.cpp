@@ -26,6 +26,7 @@
 #include "settings/CSettings.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 
 #include <algorithm>
@@ -97,7 +98,11 @@ CNoteDlg::CNoteDlg(CCalendarContext& context, CMainDialog* parent, CReminder& re
     setPictureId(kPicture);
 }
 
-CNoteDlg::~CNoteDlg() = default;
+CNoteDlg::~CNoteDlg()
+{
+    // The fields give up the focus while they are destroyed, after this page's own part is gone.
+    disconnect(qApp, nullptr, this, nullptr);
+}
 
 int CNoteDlg::noticeMaximum(int repeatType)
 {
@@ -119,6 +124,44 @@ void CNoteDlg::onInitDialog()
     showNote();
     setMenuCommandEnabled(*this, ids::kMenuPrint, true);
     setMenuCommandEnabled(*this, ids::kMenuPrintSetup, false);
+    followEditFocus();
+}
+
+void CNoteDlg::done(int result)
+{
+    context_.saveIfModified();
+    CMainDialog::done(result);
+}
+
+// The Edit menu follows the field with the focus and its text.
+void CNoteDlg::followEditFocus()
+{
+    connect(qApp, &QApplication::focusChanged, this, [this] {
+        updateEditCommands();
+        const QWidget* focus = QApplication::focusWidget();
+        setMenuCommandEnabled(*this, ids::kMenuPaste, focus == control(n::kSubject) || focus == control(n::kMessage));
+    });
+    for (const int id : {n::kSubject, n::kMessage, n::kPeople}) {
+        connect(controlAs<CMyEdit>(id), &QPlainTextEdit::textChanged, this, [this] { updateEditCommands(); });
+    }
+    connect(controlAs<CMyEdit>(n::kSubject), &QPlainTextEdit::textChanged, this, [this] {
+        if (controlAs<CMyEdit>(n::kSubject)->document()->isEmpty()) {
+            setMenuCommandEnabled(*this, ids::kMenuPaste, false);
+        }
+    });
+    updateEditCommands();
+}
+
+// Cut, Copy, Delete and Select All while the subject, message or people field has the focus
+// and holds text.
+void CNoteDlg::updateEditCommands()
+{
+    const QWidget* focus = QApplication::focusWidget();
+    const bool ours = focus == control(n::kSubject) || focus == control(n::kMessage) || focus == control(n::kPeople);
+    const bool withText = ours && !static_cast<const CMyEdit*>(focus)->document()->isEmpty();
+    for (const int command : {ids::kMenuCut, ids::kMenuCopy, ids::kMenuDelete, ids::kMenuSelectAll}) {
+        setMenuCommandEnabled(*this, command, withText);
+    }
 }
 
 void CNoteDlg::setupControls()

@@ -32,6 +32,9 @@ public:
     // Whether the page holds changes the record does not have.
     bool hasChanges() const;
 
+    // However the page ends, the data file is written when the model changed.
+    void done(int result) override;
+
 protected:
     void onInitDialog() override;
     bool onCommand(int commandId) override;
@@ -39,6 +42,8 @@ protected:
 
 private:
     void setupControls();
+    void followEditFocus();
+    void updateEditCommands();
     void showNote();
     void showNotice();
     void showRepeatText();

@@ -3,14 +3,46 @@
 #include "CEvent.h"
 #include "DefaultCatalogue.h"
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <utility>
+#include <vector>
+
+namespace {
+
+platform::Registry registryIn(const TempFolder& folder)
+{
+    setenv("ALMANORA_REGISTRY", folder.file("registry.reg").c_str(), 1);
+    return platform::Registry(platform::Registry::defaultFilePath());
+}
+
+}  // namespace
 
 CalendarModel::CalendarModel()
-    : settings(platform::Registry(folder.file("registry.reg"))),
-      context(model, tables, settings, [this] { ++modifiedCount; })
+    : settings(registryIn(folder)),
+      dataFile(model, folder.path(), settings, platform::Profile(folder.file("win.ini")), messages, messages),
+      context(model, tables, settings,
+              {[this] {
+                   ++modifiedCount;
+                   dataFile.setDirty();
+               },
+               [this] {
+                   saveCount += dataFile.dirty() ? 1 : 0;
+                   dataFile.saveIfDirty();
+               }})
 {
     createDefaults(model.definitions, model.notes, tables);
+}
+
+std::unique_ptr<CDataModel> CalendarModel::savedModel() const
+{
+    std::ifstream file(dataFile.dataFilePath(), std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    auto saved = std::make_unique<CDataModel>();
+    saved->loadFromBytes(bytes);
+    return saved;
 }
 
 uint16_t CalendarModel::addPerson(const std::string& first, const std::string& last, Date birthday)

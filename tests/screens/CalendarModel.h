@@ -1,17 +1,21 @@
 #pragma once
 
 #include "CCalendarContext.h"
+#include "CDataFile.h"
 #include "CDataModel.h"
 #include "HolidayTables.h"
+#include "RecordingMessages.h"
 #include "TempFolder.h"
 #include "settings/CSettings.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 // The data of a screen test: the built-in holidays with fixed and rule dates (no movable-date
-// tables), people and notes added by the test, settings in a registry of the test's own, and
-// the context the calendar screens work on.
+// tables), people and notes added by the test, the data file and the settings in a folder of the
+// test's own (the settings as the program's default registry, which the message box writes too),
+// and the context the calendar screens work on.
 class CalendarModel {
 public:
     CalendarModel();
@@ -30,8 +34,14 @@ public:
     CDataModel model;
     HolidayTables tables;
     CSettings settings;
+    RecordingMessages messages;
+    CDataFile dataFile;
     int modifiedCount = 0;
+    int saveCount = 0;
     CCalendarContext context;
+
+    // The notes as the data file on disk holds them.
+    std::unique_ptr<CDataModel> savedModel() const;
 
 private:
     CReminder& add(CReminder note);

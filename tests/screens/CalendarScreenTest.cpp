@@ -1,5 +1,6 @@
 #include "CArrowButton.h"
 #include "CCalendarDlg.h"
+#include "CDetailsLines.h"
 #include "CNoteDlg.h"
 #include "CNoteListBox.h"
 #include "CMyEdit.h"
@@ -8,6 +9,10 @@
 #include "CalendarModel.h"
 #include "Clock.h"
 #include "DateText.h"
+#include "NoteIds.h"
+#include "RepeatNoteIds.h"
+#include "CRepeatNoteDlg.h"
+#include "ControlIds.h"
 #include "ScreenTestApp.h"
 
 #include <QLabel>
@@ -16,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,6 +85,30 @@ protected:
             rows.emplace_back(list().item(row)->text().toStdString(), list().itemValue(row));
         }
         return rows;
+    }
+
+    // The modal screen of that class in front once it shows and takes clicks, or null after a
+    // second.
+    template <typename Screen>
+    static Screen* waitForModal()
+    {
+        for (int wait = 0; wait < 100; ++wait) {
+            if (auto* modal = qobject_cast<Screen*>(QApplication::activeModalWidget());
+                modal != nullptr && modal->isVisible() && !CScreens::discardInput()) {
+                return modal;
+            }
+            QTest::qWait(10);
+        }
+        return nullptr;
+    }
+
+    // A failed step must not leave a screen waiting for the user.
+    static void closeModals()
+    {
+        while (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            modal->reject();
+            QTest::qWait(10);
+        }
     }
 
     CalendarModel data;
@@ -266,6 +297,75 @@ TEST_F(CalendarScreenTest, NotePageOpensFromTheCalendar)
     EXPECT_EQ(calendar.SelectedDay(), 9);
     EXPECT_EQ(data.model.notes.size(), notes);
     EXPECT_TRUE(shownMessages().empty());
+}
+
+// A weekly note added through the real screens (ADD A NOTE, the subject typed, REPEAT NOTE set
+// to weekly, Save) is among the events of every Wednesday of the month from its first one (and
+// among the reminders of the day before each), and the data file on disk holds it when the
+// calendar is back.
+TEST_F(CalendarScreenTest, AWeeklyNoteAddedThroughTheScreens)
+{
+    const size_t notes = data.model.notes.size();
+    CCalendarDlg& calendar = open({12, 1, 2004});
+    clickDay(8);
+    ASSERT_EQ(calendar.SelectedDay(), 8);
+    const auto clickOn = [](QWidget* widget) {
+        ASSERT_NE(widget, nullptr);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+        QTest::qWait(10);
+    };
+    bool saved = false;
+    QTimer::singleShot(0, [&] {
+        auto* page = waitForModal<CNoteDlg>();
+        ASSERT_NE(page, nullptr);
+        QTest::keyClicks(page->control(ids::note::kSubject), QStringLiteral("Choir practice"));
+        QTimer::singleShot(0, [&] {
+            auto* settings = waitForModal<CRepeatNoteDlg>();
+            ASSERT_NE(settings, nullptr);
+            clickOn(settings->control(ids::repeat::kWeekly));
+            clickOn(settings->control(ids::kOk));
+        });
+        clickOn(page->control(ids::note::kRepeatNote));
+        clickOn(page->control(ids::kOk));
+        saved = page->result() == QDialog::Accepted;
+    });
+    click(m::kAddNote);
+    closeModals();
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(data.model.notes.size(), notes + 1);
+
+    for (int day = 1; day <= 31; ++day) {
+        clickDay(day);
+        std::set<int> sections;
+        for (const auto& [text, value] : listed()) {
+            if (text.find("Choir practice") != std::string::npos) {
+                sections.insert(CDetailsLines::sectionOf(value));
+            }
+        }
+        std::set<int> expected;
+        if (day >= 8 && (day - 8) % 7 == 0) {
+            expected.insert(CDetailsLines::kEventsSection);
+        }
+        if (day >= 7 && (day - 7) % 7 == 0) {
+            expected.insert(CDetailsLines::kRemindersSection);
+        }
+        EXPECT_EQ(sections, expected) << day;
+        const std::vector<CDayLine>& lines = calendar.grid().lists().day(day);
+        const bool inBlock = std::any_of(lines.begin(), lines.end(),
+                                         [](const CDayLine& line) { return line.text.contains("Choir practice"); });
+        EXPECT_EQ(inBlock, expected.count(CDetailsLines::kEventsSection) == 1) << day;
+    }
+
+    const std::unique_ptr<CDataModel> onDisk = data.savedModel();
+    ASSERT_EQ(onDisk->notes.size(), notes + 1);
+    const CReminder* stored = nullptr;
+    for (const auto& [id, note] : onDisk->notes.entries()) {
+        stored = note->subject == "Choir practice" ? note.get() : stored;
+    }
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->repeat, 9);
+    EXPECT_EQ(stored->startDate, static_cast<uint32_t>(toJulian({12, 8, 2004})));
+    EXPECT_EQ(stored->endDate, 0u);
 }
 
 // While a month arrow repeats, the months go by in the titles but the grid is not painted: its

@@ -1,5 +1,8 @@
+#include "CCalendarDlg.h"
+#include "CMenus.h"
 #include "CMyEdit.h"
 #include "CNoteDlg.h"
+#include "CScreens.h"
 #include "CRepeatNoteDlg.h"
 #include "CalendarModel.h"
 #include "ControlIds.h"
@@ -8,13 +11,18 @@
 #include "ScreenTestApp.h"
 #include "settings/CSettings.h"
 
+#include <QAction>
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
+#include <vector>
 
 namespace n = ids::note;
 
@@ -26,6 +34,73 @@ protected:
     {
         screenTestApp();
         shownMessages().clear();
+    }
+
+    void TearDown() override
+    {
+        page.reset();
+        calendar.reset();
+        CScreens::setMainScreen(nullptr);
+        CScreens::setQuitRequested(false);
+        CScreens::setPaintSuppressed(false);
+        setMessageResponder([](const MessageRequest& request) {
+            shownMessages().push_back(request);
+            return MessageReply{};
+        });
+    }
+
+    // The message boxes press these buttons in turn (then OK), each remembered as shown.
+    static void answer(std::deque<int> buttons)
+    {
+        setMessageResponder([buttons](const MessageRequest& request) mutable {
+            shownMessages().push_back(request);
+            const int button = buttons.empty() ? MessageResult::kOk : buttons.front();
+            if (!buttons.empty()) {
+                buttons.pop_front();
+            }
+            return MessageReply{button, false};
+        });
+    }
+
+    // Opens a stored note on one of its dates.
+    CNoteDlg& openStored(CReminder& record, const Date& opened)
+    {
+        page = std::make_unique<CNoteDlg>(data.context, nullptr, record, true, opened);
+        page->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+        return *page;
+    }
+
+    // The page opened over the month calendar as main screen, so that a quit passes through it.
+    CNoteDlg& addNoteOverCalendar(const Date& opened)
+    {
+        calendar = std::make_unique<CCalendarDlg>(data.context);
+        CScreens::setMainScreen(calendar.get());
+        fresh = std::make_unique<CReminder>(kNoId, kNoId, opened.month, opened.day, opened.year, 0, 1, 0);
+        page = std::make_unique<CNoteDlg>(data.context, calendar.get(), *fresh, false, opened);
+        page->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+        return *page;
+    }
+
+    void setSubject(const QString& subject) { page->controlAs<CMyEdit>(n::kSubject)->setText(subject); }
+
+    // The segments of the note's series as the saved data file holds them, first to last.
+    std::vector<CReminder> savedSeries(const std::string& anySubject) const
+    {
+        const std::unique_ptr<CDataModel> saved = data.savedModel();
+        const CReminder* segment = nullptr;
+        for (const auto& [id, note] : saved->notes.entries()) {
+            segment = note->subject == anySubject ? note.get() : segment;
+        }
+        std::vector<CReminder> series;
+        while (segment != nullptr && segment->seriesPrevId != kNoId) {
+            segment = saved->notes.lookup(segment->seriesPrevId);
+        }
+        for (; segment != nullptr; segment = saved->notes.lookup(segment->seriesNextId)) {
+            series.push_back(*segment);
+        }
+        return series;
     }
 
     // ADD A NOTE on `opened`: a fresh record the test owns until stored.
@@ -49,9 +124,28 @@ protected:
     }
 
     CalendarModel data;
+    std::unique_ptr<CCalendarDlg> calendar;
     std::unique_ptr<CReminder> fresh;
     std::unique_ptr<CNoteDlg> page;
 };
+
+uint32_t day(int month, int dayOfMonth, int year)
+{
+    return static_cast<uint32_t>(toJulian({month, dayOfMonth, year}));
+}
+
+bool menuCommandEnabled(CMainDialog& screen, int commandId)
+{
+    for (QAction* title : screen.menuBar()->actions()) {
+        for (QAction* item : title->menu() != nullptr ? title->menu()->actions() : QList<QAction*>{}) {
+            if (CMenus::commandOf(item) == commandId) {
+                return item->isEnabled();
+            }
+        }
+    }
+    ADD_FAILURE() << "no menu command " << commandId;
+    return false;
+}
 
 TEST(NoteNoticeTest, MaximaByRepeatType)
 {
@@ -122,7 +216,7 @@ TEST_F(NoteDlgTest, CancelLeavesTheListUnchanged)
 }
 
 // A new note about a birthday or an anniversary asks 5423 first, offering "Don't ask me
-// anymore"; Yes stores it, and once the question is switched off nothing is asked.
+// anymore"; Yes stores it, and ticking the box as well switches the question off for good.
 TEST_F(NoteDlgTest, BirthdayQuestion)
 {
     setMessageResponder([](const MessageRequest& request) {
@@ -139,7 +233,15 @@ TEST_F(NoteDlgTest, BirthdayQuestion)
         EXPECT_TRUE(shownMessages().front().checkBoxShown);
         EXPECT_EQ(note.result(), QDialog::Accepted) << subject;
     }
-    data.settings.writeNumber(settings::kQueryBdayAnniv, 0);
+    setMessageResponder([](const MessageRequest& request) {
+        shownMessages().push_back(request);
+        return MessageReply{MessageResult::kYes, true};
+    });
+    CNoteDlg& ticked = addNote({1, 12, 2005}, 2);
+    ticked.controlAs<CMyEdit>(n::kSubject)->setText(QStringLiteral("Anniversary dinner"));
+    click(ticked.control(ids::kOk));
+    EXPECT_EQ(ticked.result(), QDialog::Accepted);
+    EXPECT_EQ(data.settings.readNumber(settings::kQueryBdayAnniv), 0);
     shownMessages().clear();
     CNoteDlg& quiet = addNote({1, 12, 2005}, 2);
     quiet.controlAs<CMyEdit>(n::kSubject)->setText(QStringLiteral("Birthday cake"));
@@ -150,6 +252,147 @@ TEST_F(NoteDlgTest, BirthdayQuestion)
         shownMessages().push_back(request);
         return MessageReply{};
     });
+}
+
+// This Date Only on the third week of a weekly note leaves weeks 1-2, week 3 with the new subject
+// and weeks 4 onward, linked in that order, and the data file on disk holds them when the page
+// has closed.
+TEST_F(NoteDlgTest, ThisDateOnlySplitsTheSeriesAndSavesIt)
+{
+    CReminder& weekly = data.plainNote(9, {1, 5, 2005}, 0, "Choir");
+    CNoteDlg& note = openStored(weekly, {1, 19, 2005});
+    EXPECT_FALSE(note.control(ids::kOk)->isVisible());
+    setSubject(QStringLiteral("Choir at eight"));
+    click(note.control(n::kKeepThisDate));
+    EXPECT_EQ(note.result(), QDialog::Accepted);
+    EXPECT_EQ(data.saveCount, 1);
+    const std::vector<CReminder> series = savedSeries("Choir at eight");
+    ASSERT_EQ(series.size(), 3u);
+    const std::pair<uint32_t, uint32_t> ranges[] = {
+        {day(1, 5, 2005), day(1, 12, 2005)}, {day(1, 19, 2005), day(1, 19, 2005)}, {day(1, 26, 2005), 0}};
+    for (size_t i = 0; i < series.size(); ++i) {
+        EXPECT_EQ(series[i].startDate, ranges[i].first) << i;
+        EXPECT_EQ(series[i].endDate, ranges[i].second) << i;
+        EXPECT_EQ(series[i].subject, i == 1 ? "Choir at eight" : "Choir") << i;
+    }
+    EXPECT_EQ(series[0].id, weekly.id);
+}
+
+// Each delete button asks 5279 first; No keeps the note, Yes deletes and the data file follows.
+TEST_F(NoteDlgTest, DeleteButtonsAskFirstAndSave)
+{
+    struct Case {
+        int button;
+        std::vector<std::pair<uint32_t, uint32_t>> left;  // the saved series afterwards
+    };
+    const Case cases[] = {
+        {n::kDeleteForward, {{day(1, 5, 2005), day(1, 12, 2005)}}},
+        {n::kDeleteAll, {}},
+    };
+    for (const Case& test : cases) {
+        const std::string subject = "Choir " + std::to_string(test.button);
+        CReminder& weekly = data.plainNote(9, {1, 5, 2005}, 0, subject);
+        const uint16_t id = weekly.id;
+        answer({MessageResult::kNo});
+        CNoteDlg& kept = openStored(weekly, {1, 19, 2005});
+        click(kept.control(test.button));
+        EXPECT_TRUE(kept.isVisible());
+        EXPECT_NE(data.model.notes.lookup(id), nullptr);
+
+        shownMessages().clear();
+        answer({MessageResult::kYes});
+        click(kept.control(test.button));
+        ASSERT_EQ(shownMessages().size(), 1u);
+        EXPECT_EQ(shownMessages().front().stringId, 5279);
+        EXPECT_EQ(kept.result(), QDialog::Rejected);
+        std::vector<std::pair<uint32_t, uint32_t>> left;
+        for (const CReminder& segment : savedSeries(subject)) {
+            left.emplace_back(segment.startDate, segment.endDate);
+        }
+        EXPECT_EQ(left, test.left) << test.button;
+    }
+}
+
+// Quitting with the page open: a new note without subject or message goes silently; without a
+// subject 5422 asks, and No holds the quit back with the page still open; a subject with
+// changes asks 5293, and Yes stores the note before the quit goes on.
+TEST_F(NoteDlgTest, QuitWithThePageOpen)
+{
+    struct Case {
+        QString subject;
+        QString message;
+        int answer;
+        std::vector<int> asked;
+        bool quitGoesOn;
+        bool stored;
+    };
+    const Case cases[] = {
+        {{}, {}, MessageResult::kYes, {}, true, false},
+        {{}, QStringLiteral("Bring the music"), MessageResult::kNo, {5422}, false, false},
+        {{}, QStringLiteral("Bring the music"), MessageResult::kYes, {5422}, true, false},
+        {QStringLiteral("Choir"), {}, MessageResult::kNo, {5293}, true, false},
+        {QStringLiteral("Choir"), {}, MessageResult::kYes, {5293}, true, true},
+    };
+    for (const Case& test : cases) {
+        const size_t before = data.model.notes.size();
+        shownMessages().clear();
+        answer({test.answer});
+        CNoteDlg& note = addNoteOverCalendar({1, 12, 2005});
+        setSubject(test.subject);
+        note.controlAs<CMyEdit>(n::kMessage)->setText(test.message);
+        note.quit();
+        std::vector<int> asked;
+        for (const MessageRequest& request : shownMessages()) {
+            asked.push_back(request.stringId);
+        }
+        EXPECT_EQ(asked, test.asked) << test.subject.toStdString() << test.answer;
+        EXPECT_EQ(CScreens::quitRequested(), test.quitGoesOn) << test.subject.toStdString() << test.answer;
+        EXPECT_EQ(note.isVisible(), !test.quitGoesOn);
+        EXPECT_EQ(data.model.notes.size(), before + (test.stored ? 1 : 0));
+        if (test.stored) {
+            EXPECT_EQ(data.savedModel()->notes.size(), before + 1);
+        }
+        CScreens::setQuitRequested(false);
+        CScreens::setPaintSuppressed(false);
+        page.reset();
+    }
+}
+
+// Cut, Copy, Delete and Select All follow a field with text in the focus; emptying the subject
+// turns Paste off as well.
+TEST_F(NoteDlgTest, EditMenuFollowsTheFocusedField)
+{
+    CNoteDlg& note = addNote({1, 12, 2005}, 2);
+    note.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&note));
+    const auto editCommands = [&] {
+        std::vector<bool> enabled;
+        for (const int command : {ids::kMenuCut, ids::kMenuCopy, ids::kMenuDelete, ids::kMenuSelectAll}) {
+            enabled.push_back(menuCommandEnabled(note, command));
+        }
+        return enabled;
+    };
+    const std::vector<bool> on(4, true);
+    const std::vector<bool> off(4, false);
+    auto* subject = note.controlAs<CMyEdit>(n::kSubject);
+    auto* message = note.controlAs<CMyEdit>(n::kMessage);
+    subject->setFocus();
+    QTest::qWait(10);
+    EXPECT_EQ(editCommands(), off);
+    QTest::keyClicks(subject, QStringLiteral("Lunch"));
+    EXPECT_EQ(editCommands(), on);
+    EXPECT_TRUE(menuCommandEnabled(note, ids::kMenuPaste));
+    subject->setText(QString());
+    EXPECT_EQ(editCommands(), off);
+    EXPECT_FALSE(menuCommandEnabled(note, ids::kMenuPaste));
+    message->setText(QStringLiteral("At noon"));
+    EXPECT_EQ(editCommands(), off);
+    message->setFocus();
+    QTest::qWait(10);
+    EXPECT_EQ(editCommands(), on);
+    note.control(n::kRemindMe)->setFocus();
+    QTest::qWait(10);
+    EXPECT_EQ(editCommands(), off);
 }
 
 // The page at 1024 x 768, kept in the build's artefacts folder for anyone to look at.
