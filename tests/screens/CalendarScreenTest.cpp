@@ -87,30 +87,6 @@ protected:
         return rows;
     }
 
-    // The modal screen of that class in front once it shows and takes clicks, or null after a
-    // second.
-    template <typename Screen>
-    static Screen* waitForModal()
-    {
-        for (int wait = 0; wait < 100; ++wait) {
-            if (auto* modal = qobject_cast<Screen*>(QApplication::activeModalWidget());
-                modal != nullptr && modal->isVisible() && !CScreens::discardInput()) {
-                return modal;
-            }
-            QTest::qWait(10);
-        }
-        return nullptr;
-    }
-
-    // A failed step must not leave a screen waiting for the user.
-    static void closeModals()
-    {
-        while (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            modal->reject();
-            QTest::qWait(10);
-        }
-    }
-
     CalendarModel data;
     std::unique_ptr<CCalendarDlg> screen;
 };

@@ -1,5 +1,6 @@
 #include "CCalendarDlg.h"
 #include "CMenus.h"
+#include "CMsgRepeatNoteDlg.h"
 #include "CMyEdit.h"
 #include "CNoteDlg.h"
 #include "CScreens.h"
@@ -276,6 +277,47 @@ TEST_F(NoteDlgTest, ThisDateOnlySplitsTheSeriesAndSavesIt)
         EXPECT_EQ(series[i].subject, i == 1 ? "Choir at eight" : "Choir") << i;
     }
     EXPECT_EQ(series[0].id, weekly.id);
+}
+
+// The home button with a changed repeating note asks 5293, then the series question: Today
+// Only and This Date Forward store as the page's keep buttons do, Ignore Changes leaves without
+// storing, and Cancel stays on the page.
+TEST_F(NoteDlgTest, HomeButtonAsksTheSeriesQuestion)
+{
+    struct Case {
+        int button;
+        std::vector<bool> changed;  // the saved series afterwards, first to last: new subject or not
+        bool pageStays;
+    };
+    const Case cases[] = {
+        {CMsgRepeatNoteDlg::kTodayOnly, {false, true, false}, false},
+        {CMsgRepeatNoteDlg::kThisDateForward, {false, true}, false},
+        {CMsgRepeatNoteDlg::kIgnoreChangesButton, {false}, false},
+        {CMsgRepeatNoteDlg::kCancel, {false}, true},
+    };
+    for (const Case& test : cases) {
+        const std::string subject = "Choir " + std::to_string(test.button);
+        CReminder& weekly = data.plainNote(9, {1, 5, 2005}, 0, subject);
+        data.dataFile.setDirty();
+        data.dataFile.saveIfDirty();
+        answer({MessageResult::kYes});
+        CNoteDlg& note = openStored(weekly, {1, 19, 2005});
+        setSubject(QString::fromStdString(subject + " at eight"));
+        QTimer::singleShot(0, [&] {
+            auto* question = waitForModal<CMsgRepeatNoteDlg>();
+            ASSERT_NE(question, nullptr);
+            click(question->control(test.button));
+        });
+        click(note.control(ids::kHomeButton));
+        closeModals();
+        EXPECT_EQ(note.isVisible(), test.pageStays) << test.button;
+        std::vector<bool> changed;
+        for (const CReminder& segment : savedSeries(subject)) {
+            changed.push_back(segment.subject != subject);
+        }
+        EXPECT_EQ(changed, test.changed) << test.button;
+        page.reset();
+    }
 }
 
 // Each delete button asks 5279 first; No keeps the note, Yes deletes and the data file follows.

@@ -28,3 +28,11 @@ std::vector<MessageRequest>& shownMessages()
     static std::vector<MessageRequest> shown;
     return shown;
 }
+
+void closeModals()
+{
+    while (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        modal->reject();
+        QTest::qWait(10);
+    }
+}
