@@ -4,6 +4,7 @@
 #include "CMyEdit.h"
 #include "CNoteDlg.h"
 #include "CScreens.h"
+#include "CSeriesChain.h"
 #include "CRepeatNoteDlg.h"
 #include "CalendarModel.h"
 #include "ControlIds.h"
@@ -90,16 +91,14 @@ protected:
     std::vector<CReminder> savedSeries(const std::string& anySubject) const
     {
         const std::unique_ptr<CDataModel> saved = data.savedModel();
-        const CReminder* segment = nullptr;
-        for (const auto& [id, note] : saved->notes.entries()) {
-            segment = note->subject == anySubject ? note.get() : segment;
-        }
         std::vector<CReminder> series;
-        while (segment != nullptr && segment->seriesPrevId != kNoId) {
-            segment = saved->notes.lookup(segment->seriesPrevId);
-        }
-        for (; segment != nullptr; segment = saved->notes.lookup(segment->seriesNextId)) {
-            series.push_back(*segment);
+        for (const auto& [id, note] : saved->notes.entries()) {
+            if (note->subject == anySubject) {
+                for (const CReminder* segment : CSeriesChain(saved->notes).segments(*note)) {
+                    series.push_back(*segment);
+                }
+                break;
+            }
         }
         return series;
     }
