@@ -10,57 +10,48 @@ namespace {
 
 const char* const kCommandProperty = "almanoraCommand";
 
+// Both menus share their File, Edit and Help submenus; only Go To differs.
+const Menu kFileMenu{"&File",
+                     {{ids::kMenuPrintSetup, "Print &Setup..."},
+                      {ids::kMenuPrint, "&Print\tCtrl+P"},
+                      {0, {}},
+                      {ids::kMenuQuit, "&Quit\tCtrl+Q"}}};
+
+const Menu kEditMenu{"&Edit",
+                     {{ids::kMenuUndo, "&Undo\tCtrl+Z"},
+                      {0, {}},
+                      {ids::kMenuCut, "Cu&t\tCtrl+X"},
+                      {ids::kMenuCopy, "&Copy\tCtrl+C"},
+                      {ids::kMenuPaste, "&Paste\tCtrl+V"},
+                      {ids::kMenuDelete, "&Delete\tDel"},
+                      {0, {}},
+                      {ids::kMenuSelectAll, "Select Al&l\tCtrl+A"}}};
+
+const Menu kHelpMenu{"&Help",
+                     {{ids::kMenuHelp, "&Almanora Help\tF1"},
+                      {ids::kMenuHelpContents, "&Help Contents"},
+                      {0, {}},
+                      {ids::kMenuAbout, "&About Almanora..."}}};
+
 const std::vector<Menu> kMenu101{
-    {"&File",
-     {{ids::kMenuPrintSetup, "Print &Setup..."},
-      {ids::kMenuPrint, "&Print\tCtrl+P"},
-      {0, {}},
-      {ids::kMenuQuit, "&Quit\tCtrl+Q"}}},
-    {"&Edit",
-     {{ids::kMenuUndo, "&Undo\tCtrl+Z"},
-      {0, {}},
-      {ids::kMenuCut, "Cu&t\tCtrl+X"},
-      {ids::kMenuCopy, "&Copy\tCtrl+C"},
-      {ids::kMenuPaste, "&Paste\tCtrl+V"},
-      {ids::kMenuDelete, "&Delete\tDel"},
-      {0, {}},
-      {ids::kMenuSelectAll, "Select Al&l\tCtrl+A"}}},
+    kFileMenu,
+    kEditMenu,
     {"&Go To",
      {{ids::kMenuCalendar, "Calen&dar\tCtrl+D"},
       {ids::kMenuAddressBook, "&Address Book\tCtrl+B"},
       {ids::kMenuOptions, "Opt&ions\tCtrl+I"},
       {0, {}},
       {ids::kMenuCardProgram, "&Zandor Quillery\tCtrl+H"}}},
-    {"&Help",
-     {{ids::kMenuHelp, "&Almanora Help\tF1"},
-      {ids::kMenuHelpContents, "&Help Contents"},
-      {0, {}},
-      {ids::kMenuAbout, "&About Almanora..."}}},
+    kHelpMenu,
 };
 
 const std::vector<Menu> kMenu102{
-    {"&File",
-     {{ids::kMenuPrintSetup, "Print &Setup..."},
-      {ids::kMenuPrint, "&Print\tCtrl+P"},
-      {0, {}},
-      {ids::kMenuQuit, "&Quit\tCtrl+Q"}}},
-    {"&Edit",
-     {{ids::kMenuUndo, "&Undo\tCtrl+Z"},
-      {0, {}},
-      {ids::kMenuCut, "Cu&t\tCtrl+X"},
-      {ids::kMenuCopy, "&Copy\tCtrl+C"},
-      {ids::kMenuPaste, "&Paste\tCtrl+V"},
-      {ids::kMenuDelete, "&Delete\tDel"},
-      {0, {}},
-      {ids::kMenuSelectAll, "Select Al&l\tCtrl+A"}}},
+    kFileMenu,
+    kEditMenu,
     {"&Go To",
      {{ids::kMenuPlanner, "A&lmanora\tCtrl+L"},
       {ids::kMenuCardProgram, "&Quillery\tCtrl+H"}}},
-    {"&Help",
-     {{ids::kMenuHelp, "&Almanora Help\tF1"},
-      {ids::kMenuHelpContents, "&Help Contents"},
-      {0, {}},
-      {ids::kMenuAbout, "&About Almanora..."}}},
+    kHelpMenu,
 };
 
 const std::vector<Accelerator> kAccelerators147{
