@@ -2,24 +2,14 @@
 
 #include "CListArrowButton.h"
 #include "ListItemDelegate.h"
+#include "MarkButtonPainter.h"
 #include "ScreenLink.h"
-
-#include "Picture.h"
 
 #include <QEvent>
 #include <QPainter>
 #include <QScrollBar>
 
 #include <algorithm>
-
-namespace {
-
-constexpr int kRadioOff = 10000;
-constexpr int kRadioOn = 10001;
-constexpr int kCheckOn = 10008;
-constexpr int kCheckOff = 10009;
-
-}  // namespace
 
 COwnerDrawListBox::COwnerDrawListBox(QWidget* parent) : QListWidget(parent) {
     setItemDelegate(new ListItemDelegate(this));
@@ -246,13 +236,7 @@ void COwnerDrawListBox::drawMark(QPainter& painter, const QRect& rect, bool sele
     const bool radio = markStyle_ == MarkStyle::Radio;
     const double side = itemHeight_ * (radio ? 0.4 : 0.35);
     const QRectF mark(rect.left() + side / 2, rect.top() + (rect.height() - side) / 2, side, side);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    Picture::play(painter, radio ? kRadioOff : kCheckOff, mark);
-    if (selected) {
-        Picture::play(painter, radio ? kRadioOn : kCheckOn, mark);
-    }
-    painter.restore();
+    paintMark(painter, mark, radio ? kRadioPictures : kCheckPictures, selected);
 }
 
 void COwnerDrawListBox::drawItem(QPainter& painter, const QRect& rect, int row, bool selected) {
