@@ -66,32 +66,28 @@ uint32_t CSeriesChain::finalEnd(CReminder& segment) const
 
 CReminder* CSeriesChain::insertAfter(CReminder& anchor, std::unique_ptr<CReminder> segment)
 {
-    CReminder* following = next(anchor);
-    segment->seriesPrevId = anchor.id;
+    return insertBetween(&anchor, next(anchor), std::move(segment));
+}
+
+CReminder* CSeriesChain::insertBefore(CReminder& anchor, std::unique_ptr<CReminder> segment)
+{
+    return insertBetween(previous(anchor), &anchor, std::move(segment));
+}
+
+CReminder* CSeriesChain::insertBetween(CReminder* preceding, CReminder* following,
+                                       std::unique_ptr<CReminder> segment)
+{
+    segment->seriesPrevId = preceding != nullptr ? preceding->id : kNoId;
     segment->seriesNextId = following != nullptr ? following->id : kNoId;
     CReminder* added = notes_.add(std::move(segment));
     if (added == nullptr) {
         return nullptr;
     }
-    anchor.seriesNextId = added->id;
-    if (following != nullptr) {
-        following->seriesPrevId = added->id;
-    }
-    return added;
-}
-
-CReminder* CSeriesChain::insertBefore(CReminder& anchor, std::unique_ptr<CReminder> segment)
-{
-    CReminder* preceding = previous(anchor);
-    segment->seriesPrevId = preceding != nullptr ? preceding->id : kNoId;
-    segment->seriesNextId = anchor.id;
-    CReminder* added = notes_.add(std::move(segment));
-    if (added == nullptr) {
-        return nullptr;
-    }
-    anchor.seriesPrevId = added->id;
     if (preceding != nullptr) {
         preceding->seriesNextId = added->id;
+    }
+    if (following != nullptr) {
+        following->seriesPrevId = added->id;
     }
     return added;
 }

@@ -46,6 +46,9 @@ private:
     CReminder* linked(uint16_t id, const CReminder& from) const;
     // `from` and the segments reached from it in one direction, `from` first.
     std::vector<CReminder*> walk(CReminder& from, bool forward) const;
+    // Adds the segment to the list and links it between the two (either may be nullptr);
+    // nullptr, with nothing linked, when the list refuses its id.
+    CReminder* insertBetween(CReminder* preceding, CReminder* following, std::unique_ptr<CReminder> segment);
 
     CReminderList& notes_;
 };
