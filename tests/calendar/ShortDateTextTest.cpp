@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 namespace {
 
 struct ShortDateCase {
@@ -10,6 +12,13 @@ struct ShortDateCase {
     int month, day, year;
     const char* expected;
 };
+
+void expectShortDates(std::span<const ShortDateCase> cases)
+{
+    for (const ShortDateCase& c : cases) {
+        EXPECT_EQ(shortDateTextFor(c.picture, c.month, c.day, c.year), c.expected) << '"' << c.picture << '"';
+    }
+}
 
 } // namespace
 
@@ -35,9 +44,7 @@ TEST(ShortDateText, FollowsThePicture)
         {"MM/dd", 6, 5, 1960, "06/05/60"},
         {"yyyy年MM月dd日", 6, 5, 1960, "1960年06年05"},
     };
-    for (const ShortDateCase& c : cases) {
-        EXPECT_EQ(shortDateTextFor(c.picture, c.month, c.day, c.year), c.expected) << '"' << c.picture << '"';
-    }
+    expectShortDates(cases);
 }
 
 // Two M read as the short month name only when the day comes first and the month second, so a
@@ -53,9 +60,7 @@ TEST(ShortDateText, DayFirstPicturesNameTheMonth)
         {"yyyy/dd/MM", 6, 5, 1960, "1960/05/06"},
         {"d/M/yyyy", 6, 5, 1960, "5/6/1960"},
     };
-    for (const ShortDateCase& c : cases) {
-        EXPECT_EQ(shortDateTextFor(c.picture, c.month, c.day, c.year), c.expected) << '"' << c.picture << '"';
-    }
+    expectShortDates(cases);
 }
 
 // Test programs keep the "C" locale, whose date format is %m/%d/%y.

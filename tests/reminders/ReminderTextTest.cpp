@@ -3,9 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 namespace {
+
+struct DescribeCase {
+    const char* rule;
+    const CReminder* note;
+    Date date;
+    bool fullNames;
+    int maxNames;
+    std::string text;
+};
 
 class ReminderTextTest : public ::testing::Test {
 protected:
@@ -29,6 +39,16 @@ protected:
         return note;
     }
 
+    void expectDescribed(std::span<const DescribeCase> cases) const
+    {
+        for (const DescribeCase& c : cases) {
+            EXPECT_EQ(model.text.DescribeReminder(*c.note, c.date.month, c.date.day, c.date.year, c.fullNames,
+                                                  c.maxNames),
+                      c.text)
+                << c.rule;
+        }
+    }
+
     ReminderModel model;
     uint16_t john = 0;
     uint16_t mary = 0;
@@ -37,15 +57,6 @@ protected:
     uint16_t chloe = 0;
     uint16_t emile = 0;
     uint16_t household = 0;
-};
-
-struct DescribeCase {
-    const char* rule;
-    const CReminder* note;
-    Date date;
-    bool fullNames;
-    int maxNames;
-    std::string text;
 };
 
 } // namespace
@@ -80,12 +91,7 @@ TEST_F(ReminderTextTest, PersonDatesNameThePeopleAndTheYears)
         {"wedding year", &smiths, {5, 20, 1990}, false, -1, "John & Mary - Anniversary"},
         {"person missing", &lostPerson, {6, 15, 2000}, false, -1, "Someone's birthday"},
     };
-    for (const DescribeCase& c : cases) {
-        EXPECT_EQ(model.text.DescribeReminder(*c.note, c.date.month, c.date.day, c.date.year, c.fullNames,
-                                              c.maxNames),
-                  c.text)
-            << c.rule;
-    }
+    expectDescribed(cases);
 }
 
 TEST_F(ReminderTextTest, OtherNotesNameTheirSubjectAndPeople)
@@ -118,12 +124,7 @@ TEST_F(ReminderTextTest, OtherNotesNameTheirSubjectAndPeople)
         {"holiday tied to a person", &tiedHoliday, {7, 4, 2000}, false, -1, "Independence Day (John S.)"},
         {"holiday without its definition", &lostHoliday, {7, 4, 2000}, false, -1, "Old feast"},
     };
-    for (const DescribeCase& c : cases) {
-        EXPECT_EQ(model.text.DescribeReminder(*c.note, c.date.month, c.date.day, c.date.year, c.fullNames,
-                                              c.maxNames),
-                  c.text)
-            << c.rule;
-    }
+    expectDescribed(cases);
 }
 
 TEST_F(ReminderTextTest, NoticeLineFollowsTheSectionTheNoteWasOpenedFrom)
