@@ -102,17 +102,23 @@ bool CReminderSchedule::mayBeDue(const CReminder& reminder, int month, int year)
     return start.year == year || (month == 12 && start.month == 1 && start.year == year + 1);
 }
 
+int32_t CReminderSchedule::listedEventOn(const CReminder& reminder, int month, int day, int year,
+                                         bool countTheDay, bool includeDeferred) const
+{
+    if (!mayBeDue(reminder, month, year) ||
+        (!includeDeferred &&
+         !CReminderList::remindActiveOn(reminder, static_cast<uint32_t>(toJulian(month, day, year))))) {
+        return 0;
+    }
+    return dueEventOn(reminder, month, day, year, countTheDay);
+}
+
 std::vector<uint16_t> CReminderSchedule::dueList(int month, int day, int year, bool countTheDay,
                                                  bool includeDeferred) const
 {
-    const int32_t asked = toJulian(month, day, year);
     std::vector<std::pair<int32_t, uint16_t>> due;  // event date, note ID
     for (const auto& [id, note] : notes_.entries()) {
-        if (!mayBeDue(*note, month, year) ||
-            (!includeDeferred && !CReminderList::remindActiveOn(*note, static_cast<uint32_t>(asked)))) {
-            continue;
-        }
-        const int32_t event = dueEventOn(*note, month, day, year, countTheDay);
+        const int32_t event = listedEventOn(*note, month, day, year, countTheDay, includeDeferred);
         if (event != 0) {
             due.emplace_back(event, id);
         }
@@ -129,13 +135,9 @@ std::vector<uint16_t> CReminderSchedule::dueList(int month, int day, int year, b
 
 bool CReminderSchedule::AnyDueToday() const
 {
-    const int32_t now = todayJulian();
-    const Date date = fromJulian(now);
+    const Date date = today();
     return std::any_of(notes_.entries().begin(), notes_.entries().end(), [&](const auto& entry) {
-        const CReminder& note = *entry.second;
-        return mayBeDue(note, date.month, date.year) &&
-               CReminderList::remindActiveOn(note, static_cast<uint32_t>(now)) &&
-               IsDueOn(note, date.month, date.day, date.year, true);
+        return listedEventOn(*entry.second, date.month, date.day, date.year, true, false) != 0;
     });
 }
 

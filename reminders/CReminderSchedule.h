@@ -52,6 +52,10 @@ public:
 private:
     // Whether a note may be in the due list of `date` at all, before its dates are looked at.
     bool mayBeDue(const CReminder& reminder, int month, int year) const;
+    // dueEventOn for a due list of the date: 0 also for a note that may not be due at all, or
+    // whose reminder is deferred past the date unless includeDeferred.
+    int32_t listedEventOn(const CReminder& reminder, int month, int day, int year, bool countTheDay,
+                          bool includeDeferred) const;
     std::vector<uint16_t> dueList(int month, int day, int year, bool countTheDay, bool includeDeferred) const;
 
     CReminderList& notes_;
