@@ -1,6 +1,5 @@
 #include "ControlFactory.h"
 
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,36 +17,29 @@ ControlFactory& installedFactory() {
     return factory;
 }
 
-QWidget* plainControl(const ControlTemplate& control, QWidget* parent) {
-    const QString caption = QString::fromUtf8(control.caption.data(), static_cast<qsizetype>(control.caption.size()));
-    switch (control.controlClass) {
-    case ControlClass::Button:
-    case ControlClass::MetaButton:
-    case ControlClass::ArrowButton:
-    case ControlClass::StateButton:
-    case ControlClass::ReminderButton:
-        return new QPushButton(caption, parent);
-    case ControlClass::CheckBox:
+QWidget* plainButton(ControlClass controlClass, const QString& caption, QWidget* parent) {
+    if (controlClass == ControlClass::CheckBox) {
         return new QCheckBox(caption, parent);
-    case ControlClass::RadioButton:
+    }
+    if (controlClass == ControlClass::RadioButton) {
         return new QRadioButton(caption, parent);
-    case ControlClass::ListBox:
-    case ControlClass::PersonListBox:
-    case ControlClass::HolidayListBox:
-    case ControlClass::NoteListBox:
+    }
+    return new QPushButton(caption, parent);
+}
+
+QWidget* plainControl(const ControlTemplate& control, QWidget* parent) {
+    const QString caption = control.captionText();
+    switch (controlKind(control.controlClass)) {
+    case ControlKind::Button:
+        return plainButton(control.controlClass, caption, parent);
+    case ControlKind::List:
         return new QListWidget(parent);
-    case ControlClass::Edit:
-    case ControlClass::YearEdit:
+    case ControlKind::Edit:
         if (control.has(ControlStyle::MultiLine)) {
             return new QPlainTextEdit(caption, parent);
         }
         return new QLineEdit(caption, parent);
-    case ControlClass::Static:
-    case ControlClass::ColorStatic:
-    case ControlClass::OpaqueStatic:
-    case ControlClass::Bevel:
-    case ControlClass::ScrollStatic:
-    case ControlClass::Placeholder:
+    case ControlKind::Static:
         break;
     }
     return new QLabel(caption, parent);

@@ -4,6 +4,7 @@
 // screen framework creates the controls from it and lays them out on the real display.
 
 #include <QRect>
+#include <QString>
 
 #include <cstdint>
 #include <string_view>
@@ -31,6 +32,11 @@ enum class ControlClass {
     Edit,            // CMyEdit
     YearEdit,        // CYearEdit
 };
+
+// The families the control classes fall into: what a plain widget stands in for.
+enum class ControlKind { Static, Button, List, Edit };
+
+ControlKind controlKind(ControlClass controlClass);
 
 // Style bits of a template control.
 enum class ControlStyle : uint32_t {
@@ -62,6 +68,8 @@ struct ControlTemplate {
     uint32_t style = 0;         // ControlStyle bits
 
     constexpr bool has(ControlStyle bit) const { return (style & static_cast<uint32_t>(bit)) != 0; }
+    // The caption as the widgets take it.
+    QString captionText() const;
 };
 
 // Style bits of a template itself.

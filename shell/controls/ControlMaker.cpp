@@ -22,6 +22,11 @@
 
 namespace {
 
+// Fields in the Tab order take the focus by Tab and click, the others by click only.
+Qt::FocusPolicy focusPolicy(const ControlTemplate& control) {
+    return control.has(ControlStyle::TabStop) ? Qt::StrongFocus : Qt::ClickFocus;
+}
+
 Qt::Alignment horizontalAlignment(const ControlTemplate& control) {
     if (control.has(ControlStyle::Centred)) {
         return Qt::AlignHCenter;
@@ -54,13 +59,13 @@ QWidget* makeButton(const ControlTemplate& control, QWidget* parent) {
         button = new CMyButton(parent);
         break;
     }
-    button->setText(QString::fromUtf8(control.caption.data(), static_cast<qsizetype>(control.caption.size())));
-    button->setFocusPolicy(control.has(ControlStyle::TabStop) ? Qt::StrongFocus : Qt::ClickFocus);
+    button->setText(control.captionText());
+    button->setFocusPolicy(focusPolicy(control));
     return button;
 }
 
 QWidget* makeStatic(const ControlTemplate& control, QWidget* parent) {
-    const QString caption = QString::fromUtf8(control.caption.data(), static_cast<qsizetype>(control.caption.size()));
+    const QString caption = control.captionText();
     if (control.controlClass == ControlClass::Bevel) {
         auto* bevel = new CBevel(parent);
         bevel->setCaption(caption);
@@ -94,7 +99,7 @@ QWidget* makeList(const ControlTemplate& control, QWidget* parent) {
     if (control.has(ControlStyle::MultiSelect)) {
         list->setSelectionMode(QAbstractItemView::MultiSelection);
     }
-    list->setFocusPolicy(control.has(ControlStyle::TabStop) ? Qt::StrongFocus : Qt::ClickFocus);
+    list->setFocusPolicy(focusPolicy(control));
     return list;
 }
 
@@ -105,38 +110,23 @@ QWidget* makeEdit(const ControlTemplate& control, QWidget* parent) {
     QTextOption option = edit->document()->defaultTextOption();
     option.setAlignment(horizontalAlignment(control));
     edit->document()->setDefaultTextOption(option);
-    edit->setText(QString::fromUtf8(control.caption.data(), static_cast<qsizetype>(control.caption.size())));
+    edit->setText(control.captionText());
     edit->setReadOnlyField(control.has(ControlStyle::ReadOnly));
-    edit->setFocusPolicy(control.has(ControlStyle::TabStop) ? Qt::StrongFocus : Qt::ClickFocus);
+    edit->setFocusPolicy(focusPolicy(control));
     return edit;
 }
 
 }  // namespace
 
 QWidget* makeControl(const ControlTemplate& control, QWidget* parent) {
-    switch (control.controlClass) {
-    case ControlClass::Static:
-    case ControlClass::ColorStatic:
-    case ControlClass::OpaqueStatic:
-    case ControlClass::Bevel:
-    case ControlClass::ScrollStatic:
-    case ControlClass::Placeholder:
+    switch (controlKind(control.controlClass)) {
+    case ControlKind::Static:
         return makeStatic(control, parent);
-    case ControlClass::Button:
-    case ControlClass::MetaButton:
-    case ControlClass::ArrowButton:
-    case ControlClass::StateButton:
-    case ControlClass::CheckBox:
-    case ControlClass::RadioButton:
-    case ControlClass::ReminderButton:
+    case ControlKind::Button:
         return makeButton(control, parent);
-    case ControlClass::ListBox:
-    case ControlClass::NoteListBox:
-    case ControlClass::PersonListBox:
-    case ControlClass::HolidayListBox:
+    case ControlKind::List:
         return makeList(control, parent);
-    case ControlClass::Edit:
-    case ControlClass::YearEdit:
+    case ControlKind::Edit:
         return makeEdit(control, parent);
     }
     return nullptr;
