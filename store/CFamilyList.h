@@ -2,6 +2,7 @@
 
 #include "CFamily.h"
 #include "NameListSink.h"
+#include "OwnedRecordMap.h"
 #include "RecordIds.h"
 #include "Record.h"
 #include "RemapTable.h"
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CPersonList;
@@ -22,14 +24,14 @@ public:
     // Loading replaces the entries; a null reference or a key stored twice is CorruptIndex.
     void serialize(Archive& ar) override;
 
-    const std::map<uint16_t, std::unique_ptr<CFamily>>& entries() const { return families_; }
+    const std::map<uint16_t, std::unique_ptr<CFamily>>& entries() const { return families_.entries(); }
     size_t size() const { return families_.size(); }
-    std::vector<uint16_t> ids() const;
+    std::vector<uint16_t> ids() const { return families_.ids(); }
 
-    CFamily* lookup(uint16_t id) const;
+    CFamily* lookup(uint16_t id) const { return families_.lookup(id); }
     // Takes the household under family->id; nullptr (and the household is discarded) when the
     // ID is taken.
-    CFamily* add(std::unique_ptr<CFamily> family);
+    CFamily* add(std::unique_ptr<CFamily> family) { return families_.add(std::move(family)); }
     // Removes the household and deletes it with every one of its members, who leave the
     // people list too. The members' notes are the caller's (CReminderList::removeForPeople).
     void removeFamily(uint16_t id, CPersonList& people);
@@ -58,5 +60,5 @@ public:
 private:
     void forgetMember(const CPerson& person);
 
-    std::map<uint16_t, std::unique_ptr<CFamily>> families_;
+    OwnedRecordMap<CFamily> families_;
 };

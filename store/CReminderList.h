@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CReminder.h"
+#include "OwnedRecordMap.h"
 #include "RecordIds.h"
 #include "Record.h"
 #include "RemapTable.h"
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CPersonList;
@@ -21,16 +23,16 @@ public:
     // Loading replaces the entries; a null reference or a key stored twice is CorruptIndex.
     void serialize(Archive& ar) override;
 
-    const std::map<uint16_t, std::unique_ptr<CReminder>>& entries() const { return notes_; }
+    const std::map<uint16_t, std::unique_ptr<CReminder>>& entries() const { return notes_.entries(); }
     size_t size() const { return notes_.size(); }
-    std::vector<uint16_t> ids() const;
+    std::vector<uint16_t> ids() const { return notes_.ids(); }
 
-    CReminder* lookup(uint16_t id) const;
+    CReminder* lookup(uint16_t id) const { return notes_.lookup(id); }
     // Takes the note under note->id (the caller took it from allocateId). nullptr, and the
     // note is discarded, when the ID is taken.
-    CReminder* add(std::unique_ptr<CReminder> note);
+    CReminder* add(std::unique_ptr<CReminder> note) { return notes_.add(std::move(note)); }
     // Deletes the note; false when there is none with that ID.
-    bool remove(uint16_t id);
+    bool remove(uint16_t id) { return notes_.remove(id); }
     void deleteAll() { notes_.clear(); }
 
     // Takes a person off every note. Birthday notes of the person go; anniversary and other
@@ -56,5 +58,5 @@ public:
     uint16_t nextId = 1;  // ID of the next new note
 
 private:
-    std::map<uint16_t, std::unique_ptr<CReminder>> notes_;
+    OwnedRecordMap<CReminder> notes_;
 };
