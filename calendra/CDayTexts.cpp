@@ -9,18 +9,12 @@
 #include "CReminderList.h"
 #include "DateText.h"
 #include "Dates.h"
+#include "TextCodec.h"
 
 namespace {
 
 constexpr uint16_t kNeverShown = CReminder::kSuppressed | CReminder::kHidden;
 constexpr size_t kMaxPeopleNamed = 2;
-
-// The first character of a UTF-8 text, whole.
-std::string firstCharacter(const std::string& text) {
-    size_t end = text.empty() ? 0 : 1;
-    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
-    return text.substr(0, end);
-}
 
 }  // namespace
 
@@ -98,5 +92,5 @@ std::string CDayTexts::peopleText(const CReminder& note) const {
 }
 
 std::string CDayTexts::shortName(const CPerson& person) {
-    return person.firstName + " " + firstCharacter(person.lastName) + ".";
+    return person.firstName + " " + std::string(utf8Initial(person.lastName)) + ".";
 }

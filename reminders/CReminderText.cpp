@@ -7,6 +7,7 @@
 #include "CPersonList.h"
 #include "CReminder.h"
 #include "DateText.h"
+#include "TextCodec.h"
 #include "TextCompare.h"
 
 #include <string_view>
@@ -28,16 +29,6 @@ constexpr std::string_view kAnniversaryName = "Anniversary";
 // The section of the month screen a note was opened from (`openedAs`).
 constexpr uint16_t kOpenedForNotice = 1;
 constexpr uint16_t kOpenedForPeople = 2;
-
-// The first character of a UTF-8 text, whole.
-std::string_view initialOf(std::string_view text)
-{
-    size_t length = text.empty() ? 0 : 1;
-    while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) {
-        ++length;
-    }
-    return text.substr(0, length);
-}
 
 // Two name parts with a blank between them, or the one that is there.
 std::string joinedName(std::string_view first, std::string_view second)
@@ -69,7 +60,7 @@ std::string CReminderText::personName(const CPerson& person, bool fullNames)
     if (fullNames) {
         return joinedName(person.firstName, person.lastName);
     }
-    const std::string_view initial = initialOf(person.lastName);
+    const std::string_view initial = utf8Initial(person.lastName);
     return joinedName(person.firstName, initial.empty() ? std::string() : std::string(initial) + ".");
 }
 

@@ -162,3 +162,9 @@ size_t utf8Length(std::string_view utf8) {
     }
     return count;
 }
+
+std::string_view utf8Initial(std::string_view utf8) {
+    size_t length = utf8.empty() ? 0 : 1;
+    while (length < utf8.size() && (static_cast<unsigned char>(utf8[length]) & 0xC0) == 0x80) ++length;
+    return utf8.substr(0, length);
+}
