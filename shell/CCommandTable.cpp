@@ -13,43 +13,39 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QTextEdit>
 
 namespace {
 
-// Edit commands go to the field that has the focus.
+void deleteSelection(QLineEdit& line) {
+    line.del();
+}
+
+void deleteSelection(QPlainTextEdit& text) {
+    text.textCursor().removeSelectedText();
+}
+
+template <class Field>
+void edit(Field& field, int commandId) {
+    switch (commandId) {
+    case ids::kMenuUndo: field.undo(); break;
+    case ids::kMenuCut: field.cut(); break;
+    case ids::kMenuCopy: field.copy(); break;
+    case ids::kMenuPaste: field.paste(); break;
+    case ids::kMenuDelete: deleteSelection(field); break;
+    case ids::kMenuSelectAll: field.selectAll(); break;
+    default: break;
+    }
+}
+
+// Edit commands go to the field that has the focus: the screens' edit fields, or the plain line
+// fields a screen has without the planner's own controls. Other windows (the help window) have no
+// menu and take their edit keys themselves.
 void editFocusField(int commandId) {
     QWidget* focus = QApplication::focusWidget();
     if (auto* line = qobject_cast<QLineEdit*>(focus)) {
-        switch (commandId) {
-        case ids::kMenuUndo: line->undo(); break;
-        case ids::kMenuCut: line->cut(); break;
-        case ids::kMenuCopy: line->copy(); break;
-        case ids::kMenuPaste: line->paste(); break;
-        case ids::kMenuDelete: line->del(); break;
-        case ids::kMenuSelectAll: line->selectAll(); break;
-        default: break;
-        }
+        edit(*line, commandId);
     } else if (auto* text = qobject_cast<QPlainTextEdit*>(focus)) {
-        switch (commandId) {
-        case ids::kMenuUndo: text->undo(); break;
-        case ids::kMenuCut: text->cut(); break;
-        case ids::kMenuCopy: text->copy(); break;
-        case ids::kMenuPaste: text->paste(); break;
-        case ids::kMenuDelete: text->textCursor().removeSelectedText(); break;
-        case ids::kMenuSelectAll: text->selectAll(); break;
-        default: break;
-        }
-    } else if (auto* rich = qobject_cast<QTextEdit*>(focus)) {
-        switch (commandId) {
-        case ids::kMenuUndo: rich->undo(); break;
-        case ids::kMenuCut: rich->cut(); break;
-        case ids::kMenuCopy: rich->copy(); break;
-        case ids::kMenuPaste: rich->paste(); break;
-        case ids::kMenuDelete: rich->textCursor().removeSelectedText(); break;
-        case ids::kMenuSelectAll: rich->selectAll(); break;
-        default: break;
-        }
+        edit(*text, commandId);
     }
 }
 
@@ -60,9 +56,6 @@ bool focusFieldHoldsText() {
     }
     if (auto* text = qobject_cast<QPlainTextEdit*>(focus)) {
         return !text->document()->isEmpty();
-    }
-    if (auto* rich = qobject_cast<QTextEdit*>(focus)) {
-        return !rich->document()->isEmpty();
     }
     return false;
 }
