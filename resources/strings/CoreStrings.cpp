@@ -139,20 +139,19 @@ constexpr std::array kCoreStrings{
     CoreString{6024, "Civic Holiday (Can)"},
 };
 
-bool idBefore(const CoreString& entry, int id)
-{
-    return entry.id < id;
-}
-
 } // namespace
+
+const CoreString* findStringIn(std::span<const CoreString> table, int id)
+{
+    const auto found = std::lower_bound(table.begin(), table.end(), id,
+                                        [](const CoreString& entry, int wanted) { return entry.id < wanted; });
+    return found != table.end() && found->id == id ? &*found : nullptr;
+}
 
 std::string_view coreString(int id)
 {
-    const auto found = std::lower_bound(kCoreStrings.begin(), kCoreStrings.end(), id, idBefore);
-    if (found == kCoreStrings.end() || found->id != id) {
-        return {};
-    }
-    return found->text;
+    const CoreString* found = findStringIn(kCoreStrings, id);
+    return found != nullptr ? found->text : std::string_view{};
 }
 
 std::span<const CoreString> coreStringTable()

@@ -9,6 +9,9 @@ struct CoreString {
     std::string_view text;
 };
 
+// A table sorted by strictly increasing id, any id -> its entry, or nullptr when it has none.
+const CoreString* findStringIn(std::span<const CoreString> table, int id);
+
 // Any id -> the text of that string resource, or an empty view when the table has no such id.
 std::string_view coreString(int id);
 

@@ -145,10 +145,8 @@ static_assert(std::is_sorted(kPlannerStrings.begin(), kPlannerStrings.end(),
 }  // namespace
 
 std::string_view plannerString(int id) {
-    const auto found = std::lower_bound(kPlannerStrings.begin(), kPlannerStrings.end(), id,
-                                        [](const CoreString& entry, int wanted) { return entry.id < wanted; });
-    if (found != kPlannerStrings.end() && found->id == id) {
-        return found->text;
+    if (const CoreString* own = findStringIn(kPlannerStrings, id)) {
+        return own->text;
     }
     return coreString(id);
 }
