@@ -4,25 +4,16 @@
 #include "CDayTexts.h"
 #include "CHolidayCalendar.h"
 #include "CNoteCalendar.h"
+#include "DataFileReader.h"
 #include "Dates.h"
 #include "HolidayTables.h"
 #include "platform/FileNames.h"
 
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
 constexpr const char* kDataFileName = "planr32.dat";
-
-// Closes the descriptor on every way out of open().
-struct FileDescriptor {
-    int fd;
-    ~FileDescriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-};
 
 }  // namespace
 
@@ -49,16 +40,7 @@ bool CCalendraSession::open(const std::string& folder) {
     const size_t separator = path.find_last_of("/\\");
     if (separator == std::string::npos) return false;
     const auto found = platform::findFileIgnoringCase(platform::folderOf(path), path.substr(separator + 1));
-    if (!found) return false;
-    const FileDescriptor file{::open(found->c_str(), O_RDONLY | O_CLOEXEC)};
-    if (file.fd < 0) return false;
-    try {
-        FileSource source(file.fd);
-        Archive archive(source);
-        data->model.serialize(archive);
-    } catch (const ArchiveError&) {
-        return false;
-    } catch (const FileError&) {
+    if (!found || readDataFile(*found, {}, data->model).outcome != DataFileReadResult::Outcome::Loaded) {
         return false;
     }
     data_ = std::move(data);

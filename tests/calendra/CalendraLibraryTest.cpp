@@ -10,10 +10,13 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -165,6 +168,20 @@ TEST(CalendraLibrary, OpenFailsWithoutTheFileAndLeavesNothingBehind) {
     EXPECT_EQ(run.opened, 0);
     EXPECT_EQ(run.daysWritten.at({3, 2000}), 31);
     for (const auto& [date, text] : run.texts) EXPECT_EQ(text, "");
+}
+
+// Only a regular file is read: a pipe or a folder under the data file's name opens nothing. The
+// card program would otherwise wait for a writer to the pipe for ever.
+TEST(CalendraLibrary, OpenReadsOnlyARegularFile) {
+    TempFolder withPipe;
+    ASSERT_EQ(::mkfifo(withPipe.file("planr32.dat").c_str(), 0600), 0);
+    TempFolder withFolder;
+    ASSERT_TRUE(std::filesystem::create_directory(withFolder.file("planr32.dat")));
+    for (const TempFolder* folder : {&withPipe, &withFolder}) {
+        CCalendraSession session{platform::ResourceDirectoryView()};
+        EXPECT_FALSE(session.open(folder->path() + "/")) << folder->path();
+        EXPECT_FALSE(session.isOpen());
+    }
 }
 
 TEST(CalendraLibrary, TooLongDayTextIsCutAfterItsLastWholeLine) {
