@@ -11,6 +11,15 @@
 
 #include <algorithm>
 
+namespace {
+
+// One item's height: a line of the font with its leading, never less than a pixel.
+int lineHeight(const QFontMetrics& metrics) {
+    return std::max(1, metrics.height() + std::max(0, metrics.leading()));
+}
+
+}  // namespace
+
 COwnerDrawListBox::COwnerDrawListBox(QWidget* parent) : QListWidget(parent) {
     setItemDelegate(new ListItemDelegate(this));
     setFrameShape(QFrame::NoFrame);
@@ -121,7 +130,7 @@ void COwnerDrawListBox::measureFirstTime() {
         return;
     }
     measured_ = true;
-    itemHeight_ = std::max(1, fontMetrics().height() + std::max(0, fontMetrics().leading()));
+    itemHeight_ = lineHeight(fontMetrics());
     keepWholeLines();
     if (parentWidget() != nullptr) {
         upArrow_ = new CListArrowButton(this, CListArrowButton::Up);
@@ -164,7 +173,7 @@ void COwnerDrawListBox::updateArrows() {
 
 void COwnerDrawListBox::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange && measured_) {
-        itemHeight_ = std::max(1, fontMetrics().height() + std::max(0, fontMetrics().leading()));
+        itemHeight_ = lineHeight(fontMetrics());
         placeArrows();
         doItemsLayout();
         updateArrows();
