@@ -42,9 +42,7 @@ void CArrowButton::mousePressEvent(QMouseEvent* event) {
     held_ = true;
     pointerInside_ = true;
     setDown(true);
-    if (focusPolicy() & Qt::ClickFocus) {
-        setFocus(Qt::MouseFocusReason);
-    }
+    takeFocusOnPress();
     emit pressed();
     pressStep();
     repeatTimer_.start(kFirstRepeatDelay);

@@ -33,9 +33,7 @@ void CMarkButton::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         return;
     }
-    if (focusPolicy() & Qt::ClickFocus) {
-        setFocus(Qt::MouseFocusReason);
-    }
+    takeFocusOnPress();
     setDown(true);
     emit clicked();
 }

@@ -19,6 +19,12 @@ CMyButton::CMyButton(QWidget* parent) : QPushButton(parent) {
     connect(this, &QAbstractButton::clicked, this, [this] { ScreenLink::sendCommand(this); });
 }
 
+void CMyButton::takeFocusOnPress() {
+    if (focusPolicy() & Qt::ClickFocus) {
+        setFocus(Qt::MouseFocusReason);
+    }
+}
+
 bool CMyButton::event(QEvent* event) {
     // F1 is the screen's help shortcut; while the left button is down the button keeps the key
     // for itself, so that help does not open in the middle of a click.

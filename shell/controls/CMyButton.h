@@ -17,6 +17,9 @@ public:
     void setHintId(int hintId) override { hintId_ = hintId; }
 
 protected:
+    // For buttons that handle the press themselves: takes the focus as a click would.
+    void takeFocusOnPress();
+
     bool event(QEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -16,9 +16,7 @@ void CStateButton::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         return;
     }
-    if (focusPolicy() & Qt::ClickFocus) {
-        setFocus(Qt::MouseFocusReason);
-    }
+    takeFocusOnPress();
     emit clicked();
 }
 
