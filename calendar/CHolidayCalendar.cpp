@@ -23,7 +23,7 @@ MonthDay monthDayIn(int64_t jdn, int year)
 // month, day, year -> the date as given when it is a real day of that year, else kNoMonthDay.
 MonthDay fixedDate(int month, int day, int year)
 {
-    if (day < 1 || day > daysInMonth(month, year))
+    if (!isValidDate(month, day, year))
         return kNoMonthDay;
     return MonthDay{month, day};
 }

@@ -259,9 +259,7 @@ CNoteCalendar::YearsSince CNoteCalendar::yearsSinceOfNote(const CReminder& note,
 // before the note's bounds; the answer is the same in any order.
 bool CNoteCalendar::occursOn(const CReminder& note, int month, int day, int year) const
 {
-    const bool isDate = isMonth(month) && year != -1 && day >= 1 &&
-                        (day <= 28 || day <= daysInMonth(month, year));
-    if (!isDate || !usable(note)) {
+    if (!isValidDate(month, day, year) || !usable(note)) {
         return false;
     }
     if (isHolidayNote(note)) {

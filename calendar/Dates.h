@@ -47,6 +47,14 @@ int firstWeekday(int month, int year);
 // month 1-12, year not -1 -> number of days in the month (28-31); 0 for a month outside 1-12 or year -1.
 int daysInMonth(int month, int year);
 
+// any month, day, year -> whether they name a day: no part -1, month 1-12, day within the
+// month. Inline because the month grid asks it for every note on every day; a day up to the
+// 28th needs no month length.
+inline bool isValidDate(int month, int day, int year)
+{
+    return month >= 1 && month <= 12 && year != -1 && day >= 1 && (day <= 28 || day <= daysInMonth(month, year));
+}
+
 // day of month -> its week of the month, (day + 6) / 7; 0 when day < 1.
 int weekOfMonth(int day);
 

@@ -19,16 +19,11 @@ bool suppressed(const CReminder& reminder)
     return (reminder.kind & (CReminder::kSuppressed | CReminder::kHidden)) != 0;
 }
 
-bool isDate(int month, int day, int year)
-{
-    return month >= 1 && month <= 12 && year != -1 && day >= 1 && day <= daysInMonth(month, year);
-}
-
 // month, day, year from the occurrence rules -> the JDN of that occurrence, or 0 when there is
 // none, or when the day does not exist in that month (the 31st of a monthly note in April).
 int32_t occurrenceJulian(int month, int day, int year)
 {
-    return isDate(month, day, year) ? toJulian(month, day, year) : 0;
+    return isValidDate(month, day, year) ? toJulian(month, day, year) : 0;
 }
 
 } // namespace
@@ -47,7 +42,7 @@ bool CReminderSchedule::IsDueOn(const CReminder& reminder, int month, int day, i
 int32_t CReminderSchedule::dueEventOn(const CReminder& reminder, int month, int day, int year,
                                       bool countTheDay) const
 {
-    if (suppressed(reminder) || !isDate(month, day, year)) {
+    if (suppressed(reminder) || !isValidDate(month, day, year)) {
         return 0;
     }
     const int64_t asked = toJulian(month, day, year);

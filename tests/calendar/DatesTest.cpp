@@ -85,6 +85,22 @@ TEST(Dates, UnsetPartsMeanNoDate)
     EXPECT_EQ(daysInMonth(13, 2000), 0);
 }
 
+TEST(Dates, ValidDatesNameARealDay)
+{
+    const struct {
+        int month, day, year;
+        bool valid;
+    } cases[] = {
+        {6, 15, 1960, true},  {12, 31, 1999, true}, {2, 29, 2000, true},  {2, 29, 1900, false},
+        {2, 28, 1900, true},  {4, 31, 2000, false}, {4, 30, 2000, true},  {1, 0, 2000, false},
+        {0, 1, 2000, false},  {13, 1, 2000, false}, {6, -1, 1960, false}, {-1, 15, 1960, false},
+        {6, 15, -1, false},   {6, 15, 0, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(isValidDate(c.month, c.day, c.year), c.valid) << c.month << '/' << c.day << '/' << c.year;
+    }
+}
+
 TEST(Dates, NthWeekdayAgreesWithDayByDaySearch)
 {
     for (int year = 1990; year <= 2030; ++year) {
