@@ -3,7 +3,7 @@
 #include "CDisplay.h"
 #include "CSharedFonts.h"
 #include "ControlIds.h"
-#include "PlannerStrings.h"
+#include "PlannerText.h"
 
 #include <QLabel>
 
@@ -44,10 +44,9 @@ const DialogTemplate& CAboutDlg::dialogTemplate154() {
 void CAboutDlg::onInitDialog() {
     CMainDialog::onInitDialog();
     const int h = CDisplay::size().height();
-    const std::string_view name = plannerString(kProgramName);
     if (auto* title = qobject_cast<QLabel*>(control(kNameControl))) {
         title->setFont(CSharedFonts::decorative(h * 50 / 480));
-        title->setText(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        title->setText(plannerText(kProgramName));
     }
     if (auto* version = qobject_cast<QLabel*>(control(kVersionControl))) {
         version->setFont(CSharedFonts::make(QStringLiteral("Garrison Sans"), h * 14 / 480, 700));

@@ -14,7 +14,7 @@
 #include "ControlRoles.h"
 #include "InputGuard.h"
 #include "Picture.h"
-#include "PlannerStrings.h"
+#include "PlannerText.h"
 
 #include "platform/FileNames.h"
 #include "settings/CSettings.h"
@@ -57,11 +57,6 @@ constexpr int kProgramName = 5140;
 constexpr int kHintBandPicture = 10060;
 constexpr int kStandardButtonFont = 4;
 constexpr int kHintLineFont = 5;
-
-QString stringResource(int id) {
-    const std::string_view text = plannerString(id);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 bool isPlainButton(const QWidget* widget) {
     const QMetaObject* meta = widget->metaObject();
@@ -190,7 +185,7 @@ void CMainDialog::setVisible(bool visible) {
 }
 
 void CMainDialog::onInitDialog() {
-    setWindowTitle(stringResource(kProgramName) + QStringLiteral("   "));
+    setWindowTitle(plannerText(kProgramName) + QStringLiteral("   "));
     if (fullScreen_) {
         placeWindow();
     }
@@ -386,7 +381,7 @@ void CMainDialog::setHint(int stringId) {
     hintId_ = stringId;
     QString text;
     if (stringId != 0) {
-        text = stringResource(stringId);
+        text = plannerText(stringId);
         std::fprintf(stderr, "SetHintID: %d - Message \"%s\"\n", stringId, text.toUtf8().constData());
     }
     if (control(ids::kHintLine) != nullptr) {

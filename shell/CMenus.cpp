@@ -1,6 +1,7 @@
 #include "CMenus.h"
 
 #include "ControlIds.h"
+#include "PlannerText.h"
 
 #include <QAction>
 #include <QMenu>
@@ -60,10 +61,6 @@ const std::vector<Accelerator> kAccelerators147{
     {"Ctrl+B", ids::kMenuAddressBook}, {"F1", ids::kMenuHelp},          {"Ctrl+L", ids::kMenuPlanner},
 };
 
-QString text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 }  // namespace
 
 const std::vector<Menu>& CMenus::menu(int menuId) {
@@ -83,9 +80,9 @@ const std::vector<Accelerator>& CMenus::accelerators() {
 
 void CMenus::build(int menuId, QMenuBar* bar) {
     for (const Menu& submenu : menu(menuId)) {
-        QMenu* qmenu = bar->addMenu(text(submenu.title));
+        QMenu* qmenu = bar->addMenu(utf8Text(submenu.title));
         for (const MenuItem& item : submenu.items) {
-            QAction* action = item.commandId == 0 ? qmenu->addSeparator() : qmenu->addAction(text(item.text));
+            QAction* action = item.commandId == 0 ? qmenu->addSeparator() : qmenu->addAction(utf8Text(item.text));
             action->setProperty(kCommandProperty, item.commandId);
             action->setObjectName(QStringLiteral("command%1").arg(item.commandId));
         }

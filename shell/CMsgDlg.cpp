@@ -4,7 +4,7 @@
 #include "CSharedFonts.h"
 #include "ControlIds.h"
 #include "ControlRoles.h"
-#include "PlannerStrings.h"
+#include "PlannerText.h"
 
 #include "platform/Registry.h"
 #include "settings/CSettings.h"
@@ -41,11 +41,6 @@ std::vector<ControlTemplate> messageControls(bool withCheckBox) {
 
 const DialogTemplate kTemplate137{137, QRect(160, 130, 320, 220), "", kDialogWindowClass, 0, 0, messageControls(true)};
 const DialogTemplate kTemplate148{148, QRect(160, 130, 320, 220), "", kDialogWindowClass, 0, 0, messageControls(false)};
-
-QString stringText(int id) {
-    const std::string_view text = plannerString(id);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::vector<int> buttonsOf(unsigned style) {
     switch (style & MessageStyle::kButtonMask) {
@@ -88,7 +83,7 @@ CMsgDlg::CMsgDlg(CMainDialog* parent, const QString& title, const QString& messa
 }
 
 QString CMsgDlg::titleFor(int stringId) {
-    return stringText(stringId >= kFirstError && stringId <= kLastError ? kErrorTitle : kNoticeTitle);
+    return plannerText(stringId >= kFirstError && stringId <= kLastError ? kErrorTitle : kNoticeTitle);
 }
 
 const DialogTemplate& CMsgDlg::templateFor(unsigned style) {

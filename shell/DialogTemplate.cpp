@@ -1,5 +1,7 @@
 #include "DialogTemplate.h"
 
+#include "PlannerText.h"
+
 #include <algorithm>
 
 ControlKind controlKind(ControlClass controlClass) {
@@ -32,7 +34,7 @@ ControlKind controlKind(ControlClass controlClass) {
 }
 
 QString ControlTemplate::captionText() const {
-    return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+    return utf8Text(caption);
 }
 
 const ControlTemplate* DialogTemplate::control(int controlId) const {

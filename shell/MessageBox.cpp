@@ -1,7 +1,7 @@
 #include "MessageBox.h"
 
 #include "CMsgDlg.h"
-#include "PlannerStrings.h"
+#include "PlannerText.h"
 
 #include <algorithm>
 
@@ -45,9 +45,7 @@ int run(CMainDialog* parent, int stringId, const QString& title, const QString& 
 }  // namespace
 
 int ShowMessage(CMainDialog* parent, int stringId, unsigned style, unsigned options) {
-    const std::string_view text = plannerString(stringId);
-    return run(parent, stringId, CMsgDlg::titleFor(stringId),
-               QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), style, options);
+    return run(parent, stringId, CMsgDlg::titleFor(stringId), plannerText(stringId), style, options);
 }
 
 int ShowMessageText(CMainDialog* parent, const QString& text, unsigned style) {
