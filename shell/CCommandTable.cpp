@@ -65,7 +65,7 @@ void enablePasteOfMainScreen() {
     if (main == nullptr || main->menuBar() == nullptr) {
         return;
     }
-    if (auto* paste = main->menuBar()->findChild<QAction*>(QStringLiteral("command%1").arg(ids::kMenuPaste))) {
+    for (QAction* paste : CMenus::commandActions(*main->menuBar(), ids::kMenuPaste)) {
         paste->setEnabled(true);
     }
 }

@@ -162,7 +162,7 @@ bool CMainDialog::menuCommandDisabled(int commandId) const {
     if (menuBar_ == nullptr) {
         return false;
     }
-    const QList<QAction*> items = menuBar_->findChildren<QAction*>(QStringLiteral("command%1").arg(commandId));
+    const QList<QAction*> items = CMenus::commandActions(*menuBar_, commandId);
     return !items.isEmpty() && std::none_of(items.begin(), items.end(), [](const QAction* a) { return a->isEnabled(); });
 }
 

@@ -11,6 +11,10 @@ namespace {
 
 const char* const kCommandProperty = "almanoraCommand";
 
+QString actionName(int commandId) {
+    return QStringLiteral("command%1").arg(commandId);
+}
+
 // Both menus share their File, Edit and Help submenus; only Go To differs.
 const Menu kFileMenu{"&File",
                      {{ids::kMenuPrintSetup, "Print &Setup..."},
@@ -84,11 +88,15 @@ void CMenus::build(int menuId, QMenuBar* bar) {
         for (const MenuItem& item : submenu.items) {
             QAction* action = item.commandId == 0 ? qmenu->addSeparator() : qmenu->addAction(utf8Text(item.text));
             action->setProperty(kCommandProperty, item.commandId);
-            action->setObjectName(QStringLiteral("command%1").arg(item.commandId));
+            action->setObjectName(actionName(item.commandId));
         }
     }
 }
 
 int CMenus::commandOf(const QAction* action) {
     return action == nullptr ? 0 : action->property(kCommandProperty).toInt();
+}
+
+QList<QAction*> CMenus::commandActions(const QMenuBar& bar, int commandId) {
+    return bar.findChildren<QAction*>(actionName(commandId));
 }

@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include <QList>
+
+class QAction;
 class QMenuBar;
 class QWidget;
 
@@ -38,5 +41,7 @@ public:
     // Fills bar with menu menuId; every item's action carries its command id (commandOf).
     static void build(int menuId, QMenuBar* bar);
     // The command id of a menu action, or 0 for separators and submenu titles.
-    static int commandOf(const class QAction* action);
+    static int commandOf(const QAction* action);
+    // The actions of bar (built by build) that carry commandId.
+    static QList<QAction*> commandActions(const QMenuBar& bar, int commandId);
 };
