@@ -15,22 +15,13 @@
 
 namespace {
 
-class SilentMessages : public platform::UserMessages {
-public:
-    platform::MessageAnswer showMessage(int, platform::MessageButtons) override { return platform::MessageAnswer::Ok; }
-    platform::MessageAnswer showMessageText(const std::string&, platform::MessageButtons) override {
-        return platform::MessageAnswer::Ok;
-    }
-};
-
 // A data folder holding the sample calendar's PLANR32.DAT, made once per run.
 const std::string& dataFolder() {
     static const std::string folder = [] {
         std::string pattern = "/tmp/almanora-bench-XXXXXX";
         if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        SilentMessages messages;
         HolidayTables tables;
-        tables.loadHolidayTables(CALENDRA_LIBRARY_FOLDER, messages);
+        loadSampleTables(tables, CALENDRA_LIBRARY_FOLDER);
         CDataModel model;
         buildNoteSample(model, tables, NoteSampleSize{});
         const std::vector<uint8_t> bytes = model.storeToBytes();

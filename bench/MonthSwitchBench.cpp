@@ -18,17 +18,6 @@
 
 namespace {
 
-// Nobody reads messages during a benchmark; a failed load only leaves the tables out.
-class SilentMessages : public platform::UserMessages {
-public:
-    platform::MessageAnswer showMessage(int, platform::MessageButtons) override {
-        return platform::MessageAnswer::Ok;
-    }
-    platform::MessageAnswer showMessageText(const std::string&, platform::MessageButtons) override {
-        return platform::MessageAnswer::Ok;
-    }
-};
-
 // The grid's bands as the month screen lays them out at 1024 x 768.
 const QSize kScreen(1024, 768);
 const QRect kTitleBand(40, 40, 940, 50);
@@ -38,8 +27,7 @@ const QRect kNeighbourBand(40, 630, 940, 90);
 
 struct Sample {
     Sample() {
-        SilentMessages messages;
-        tables.loadHolidayTables(CALENDRA_LIBRARY_FOLDER, messages);
+        loadSampleTables(tables, CALENDRA_LIBRARY_FOLDER);
         buildNoteSample(model, tables, NoteSampleSize{});
         grid.Layout(kTitleBand, kWeekdayBand, kDayArea, kScreen);
     }

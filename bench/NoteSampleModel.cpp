@@ -56,6 +56,16 @@ CReminder personDateNote(uint16_t eventId, uint32_t date, uint16_t notice) {
     return CReminder(kNoId, eventId, d.month, d.day, d.year, CEvent::kPersonDate, notice, 0);
 }
 
+class SilentMessages : public platform::UserMessages {
+public:
+    platform::MessageAnswer showMessage(int, platform::MessageButtons) override {
+        return platform::MessageAnswer::Ok;
+    }
+    platform::MessageAnswer showMessageText(const std::string&, platform::MessageButtons) override {
+        return platform::MessageAnswer::Ok;
+    }
+};
+
 }  // namespace
 
 void buildNoteSample(CDataModel& model, const HolidayTables& tables, const NoteSampleSize& size) {
@@ -96,4 +106,9 @@ void buildNoteSample(CDataModel& model, const HolidayTables& tables, const NoteS
             addNote(model, std::move(note));
         }
     }
+}
+
+void loadSampleTables(HolidayTables& tables, const std::string& folder) {
+    SilentMessages messages;
+    tables.loadHolidayTables(folder, messages);
 }

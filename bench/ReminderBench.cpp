@@ -19,21 +19,9 @@
 
 namespace {
 
-// Nobody reads messages during a benchmark; a failed load only leaves the tables out.
-class SilentMessages : public platform::UserMessages {
-public:
-    platform::MessageAnswer showMessage(int, platform::MessageButtons) override {
-        return platform::MessageAnswer::Ok;
-    }
-    platform::MessageAnswer showMessageText(const std::string&, platform::MessageButtons) override {
-        return platform::MessageAnswer::Ok;
-    }
-};
-
 struct Sample {
     Sample() {
-        SilentMessages messages;
-        tables.loadHolidayTables(CALENDRA_LIBRARY_FOLDER, messages);
+        loadSampleTables(tables, CALENDRA_LIBRARY_FOLDER);
         buildNoteSample(model, tables, NoteSampleSize{});
     }
 
