@@ -10,7 +10,6 @@
 #include "ScreenTestApp.h"
 
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -47,21 +46,11 @@ protected:
     // Presses OPTIONS on the calendar and runs `use` on the options screen once it is up.
     void useOptions(const std::function<void(CDisplayOptionsDlg&)>& use)
     {
-        bool used = false;
-        QTimer::singleShot(0, [&] {
-            auto* options = qobject_cast<CDisplayOptionsDlg*>(QApplication::activeModalWidget());
-            ASSERT_NE(options, nullptr);
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(options));
-            QTest::qWait(20);
-            use(*options);
-            used = true;
-            if (options->isVisible()) {
-                options->reject();
-            }
-        });
-        QWidget* button = calendar->control(ids::month::kOptions);
-        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-        EXPECT_TRUE(used);
+        const auto pressOptions = [this] {
+            QWidget* button = calendar->control(ids::month::kOptions);
+            QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        };
+        EXPECT_TRUE(useModal<CDisplayOptionsDlg>(pressOptions, use));
     }
 
     static void click(CDisplayOptionsDlg& options, int id)
@@ -165,20 +154,14 @@ TEST_F(DisplayOptionsTest, CancelAndNoLeaveEverythingAsItWas)
     });
     EXPECT_NE(data.holidayNote("Halloween")->kind & CReminder::kHidden, 0);
 
-    setMessageResponder([](const MessageRequest& request) {
-        shownMessages().push_back(request);
-        return MessageReply{MessageResult::kNo};
-    });
+    answerMessages({MessageResult::kNo});
     useOptions([](CDisplayOptionsDlg& options) {
         click(options, o::kSelectAll);
         click(options, o::kReminderIcons);
         click(options, ids::kHomeButton);
         EXPECT_FALSE(options.isVisible());
     });
-    setMessageResponder([](const MessageRequest& request) {
-        shownMessages().push_back(request);
-        return MessageReply{};
-    });
+    answerMessages();
     ASSERT_EQ(shownMessages().size(), 1u);
     EXPECT_EQ(shownMessages().front().stringId, 5293);
     EXPECT_NE(data.holidayNote("Halloween")->kind & CReminder::kHidden, 0);

@@ -45,10 +45,7 @@ protected:
         CScreens::setMainScreen(nullptr);
         CScreens::setQuitRequested(false);
         CScreens::setPaintSuppressed(false);
-        setMessageResponder([](const MessageRequest& request) {
-            shownMessages().push_back(request);
-            return MessageReply{};
-        });
+        answerMessages();
     }
 
     // The message boxes press these buttons in turn (then OK), each remembered as shown.
@@ -160,20 +157,11 @@ TEST_F(NoteDlgTest, WeeklyLowersTheNoticeToItsMaximum)
 {
     CNoteDlg& note = addNote({1, 12, 2005}, 5);
     EXPECT_EQ(note.noticeDays(), 5);
-    bool chosen = false;
-    QTimer::singleShot(0, [&] {
-        auto* settings = qobject_cast<CRepeatNoteDlg*>(QApplication::activeModalWidget());
-        ASSERT_NE(settings, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(settings));
-        QTest::qWait(20);
-        click(settings->control(ids::repeat::kWeekly));
-        click(settings->control(ids::kOk));
-        chosen = true;
-        if (settings->isVisible()) {
-            settings->reject();
-        }
-    });
-    click(note.control(n::kRepeatNote));
+    const bool chosen = useModal<CRepeatNoteDlg>([&] { click(note.control(n::kRepeatNote)); },
+                                                 [&](CRepeatNoteDlg& settings) {
+                                                     click(settings.control(ids::repeat::kWeekly));
+                                                     click(settings.control(ids::kOk));
+                                                 });
     ASSERT_TRUE(chosen);
     EXPECT_EQ(note.workingCopy().repeat, 9);
     EXPECT_EQ(note.noticeDays(), 3);
@@ -219,10 +207,7 @@ TEST_F(NoteDlgTest, CancelLeavesTheListUnchanged)
 // anymore"; Yes stores it, and ticking the box as well switches the question off for good.
 TEST_F(NoteDlgTest, BirthdayQuestion)
 {
-    setMessageResponder([](const MessageRequest& request) {
-        shownMessages().push_back(request);
-        return MessageReply{MessageResult::kYes, false};
-    });
+    answerMessages({MessageResult::kYes, false});
     for (const char* subject : {"Ann's bDaY party", "Wedding anniversary", "BIRTHDAY cake"}) {
         shownMessages().clear();
         CNoteDlg& note = addNote({1, 12, 2005}, 2);
@@ -233,10 +218,7 @@ TEST_F(NoteDlgTest, BirthdayQuestion)
         EXPECT_TRUE(shownMessages().front().checkBoxShown);
         EXPECT_EQ(note.result(), QDialog::Accepted) << subject;
     }
-    setMessageResponder([](const MessageRequest& request) {
-        shownMessages().push_back(request);
-        return MessageReply{MessageResult::kYes, true};
-    });
+    answerMessages({MessageResult::kYes, true});
     CNoteDlg& ticked = addNote({1, 12, 2005}, 2);
     ticked.controlAs<CMyEdit>(n::kSubject)->setText(QStringLiteral("Anniversary dinner"));
     click(ticked.control(ids::kOk));
@@ -248,10 +230,7 @@ TEST_F(NoteDlgTest, BirthdayQuestion)
     click(quiet.control(ids::kOk));
     EXPECT_TRUE(shownMessages().empty());
     EXPECT_EQ(quiet.result(), QDialog::Accepted);
-    setMessageResponder([](const MessageRequest& request) {
-        shownMessages().push_back(request);
-        return MessageReply{};
-    });
+    answerMessages();
 }
 
 // This Date Only on the third week of a weekly note leaves weeks 1-2, week 3 with the new subject

@@ -16,10 +16,7 @@ QApplication& screenTestApp()
     auto* app = new QApplication(argc, argv);
     CDisplay::setSize(QSize(1024, 768));
     installControls();
-    setMessageResponder([](const MessageRequest& request) {
-        shownMessages().push_back(request);
-        return MessageReply{};
-    });
+    answerMessages();
     return *app;
 }
 
@@ -27,6 +24,14 @@ std::vector<MessageRequest>& shownMessages()
 {
     static std::vector<MessageRequest> shown;
     return shown;
+}
+
+void answerMessages(MessageReply reply)
+{
+    setMessageResponder([reply](const MessageRequest& request) {
+        shownMessages().push_back(request);
+        return reply;
+    });
 }
 
 void closeModals()

@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QListWidget>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -69,21 +68,16 @@ TEST(Screenshots, MonthCalendarAndDisplayOptionsAt1024x768)
     EXPECT_EQ(month.size(), QSize(1024, 768));
     EXPECT_TRUE(month.save(artefact("month-calendar.png")));
 
-    bool taken = false;
-    QTimer::singleShot(0, [&] {
-        auto* options = qobject_cast<CDisplayOptionsDlg*>(QApplication::activeModalWidget());
-        ASSERT_NE(options, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(options));
+    const auto pressOptions = [&calendar] {
+        QWidget* button = calendar.control(ids::month::kOptions);
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    };
+    EXPECT_TRUE(useModal<CDisplayOptionsDlg>(pressOptions, [](CDisplayOptionsDlg& options) {
         QTest::qWait(50);
-        const QImage picture = options->grab().toImage();
+        const QImage picture = options.grab().toImage();
         EXPECT_EQ(picture.size(), QSize(1024, 768));
         EXPECT_TRUE(picture.save(artefact("display-options.png")));
-        taken = true;
-        options->reject();
-    });
-    QWidget* button = calendar.control(ids::month::kOptions);
-    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-    EXPECT_TRUE(taken);
+    }));
     CScreens::setMainScreen(nullptr);
     clearFixedToday();
 }
