@@ -186,7 +186,6 @@ private:
     bool closePermitted_ = true;
     bool artDrawnDirectly_ = false;
     bool redrawEnabled_ = true;
-    bool redrawPending_ = false;
     bool cancelled_ = false;
     bool initialised_ = false;
     bool closed_ = false;
@@ -195,6 +194,5 @@ private:
     int helpIndex_ = 17;
     QSize sizeChange_;
     QRect layoutRect_;
-    std::string spare_;
     QString hintLineText_;
 };
