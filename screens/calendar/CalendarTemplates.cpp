@@ -1,5 +1,6 @@
 #include "CalendarTemplates.h"
 
+#include "BottomStrip.h"
 #include "CalendarIds.h"
 #include "ControlIds.h"
 
@@ -17,21 +18,6 @@ constexpr uint32_t bits(ControlStyle style)
 
 constexpr std::string_view kMonthCaptions[12] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                                  "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-
-// The strip along the bottom: the hint line sits in the band art's frame (150 to 490), the
-// card-program button to its left, help (and home on sub-screens) to its right.
-void addBottomStrip(std::vector<ControlTemplate>& controls, bool withHome)
-{
-    controls.push_back({ids::kHintStrip, CC::Placeholder, QRect(0, 434, 640, 46), ""});
-    controls.push_back({ids::kCardButton, CC::MetaButton, QRect(14, 440, 124, 30), "CARD"});
-    controls.push_back({ids::kHintLine, CC::ColorStatic, QRect(160, 440, 320, 20), ""});
-    if (withHome) {
-        controls.push_back({ids::kHelpButton, CC::MetaButton, QRect(496, 440, 64, 30), ""});
-        controls.push_back({ids::kHomeButton, CC::MetaButton, QRect(564, 440, 70, 30), "HOME"});
-    } else {
-        controls.push_back({ids::kHelpButton, CC::MetaButton, QRect(502, 440, 124, 30), "HELP"});
-    }
-}
 
 DialogTemplate makeCalendarTemplate()
 {

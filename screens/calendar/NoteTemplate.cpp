@@ -1,5 +1,6 @@
 #include "NoteTemplate.h"
 
+#include "BottomStrip.h"
 #include "ControlIds.h"
 #include "NoteIds.h"
 
@@ -46,12 +47,8 @@ DialogTemplate makeTemplate()
         {n::kDeleteCaption, CC::ColorStatic, QRect(440, 332, 180, 20), "Delete This Note", kHidden},
         {n::kDeleteForward, CC::MetaButton, QRect(440, 354, 88, 28), "This Date Forward", kHidden},
         {n::kDeleteAll, CC::MetaButton, QRect(532, 354, 88, 28), "Beginning to End", kHidden},
-        {ids::kHintStrip, CC::Placeholder, QRect(0, 434, 640, 46), ""},
-        {ids::kCardButton, CC::MetaButton, QRect(14, 440, 124, 30), "CARD"},
-        {ids::kHintLine, CC::ColorStatic, QRect(160, 440, 320, 20), ""},
-        {ids::kHelpButton, CC::MetaButton, QRect(496, 440, 64, 30), ""},
-        {ids::kHomeButton, CC::MetaButton, QRect(564, 440, 70, 30), "HOME"},
     };
+    addBottomStrip(controls, true);
     return DialogTemplate{n::kTemplate, QRect(0, 0, 640, 480), "Note", kDialogWindowClass, 101, 0,
                           std::move(controls)};
 }

@@ -1,5 +1,6 @@
 #include "RepeatNoteTemplate.h"
 
+#include "BottomStrip.h"
 #include "ControlIds.h"
 #include "RepeatNoteIds.h"
 
@@ -50,12 +51,8 @@ DialogTemplate makeTemplate()
         {r::kUnit, CC::ColorStatic, QRect(492, 274, 126, 24), "", kHidden},
         {ids::kOk, CC::MetaButton, QRect(392, 380, 110, 30), "OK"},
         {ids::kCancel, CC::MetaButton, QRect(508, 380, 110, 30), "Cancel"},
-        {ids::kHintStrip, CC::Placeholder, QRect(0, 434, 640, 46), ""},
-        {ids::kCardButton, CC::MetaButton, QRect(14, 440, 124, 30), "CARD"},
-        {ids::kHintLine, CC::ColorStatic, QRect(160, 440, 320, 20), ""},
-        {ids::kHelpButton, CC::MetaButton, QRect(496, 440, 64, 30), ""},
-        {ids::kHomeButton, CC::MetaButton, QRect(564, 440, 70, 30), "HOME"},
     };
+    addBottomStrip(controls, true);
     return DialogTemplate{r::kTemplate, QRect(0, 0, 640, 480), "Select A Repeat Frequency", kDialogWindowClass, 101,
                           0, std::move(controls)};
 }

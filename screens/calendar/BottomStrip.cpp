@@ -1,0 +1,17 @@
+#include "BottomStrip.h"
+
+#include "ControlIds.h"
+
+void addBottomStrip(std::vector<ControlTemplate>& controls, bool withHome)
+{
+    using CC = ControlClass;
+    controls.push_back({ids::kHintStrip, CC::Placeholder, QRect(0, 434, 640, 46), ""});
+    controls.push_back({ids::kCardButton, CC::MetaButton, QRect(14, 440, 124, 30), "CARD"});
+    controls.push_back({ids::kHintLine, CC::ColorStatic, QRect(160, 440, 320, 20), ""});
+    if (withHome) {
+        controls.push_back({ids::kHelpButton, CC::MetaButton, QRect(496, 440, 64, 30), ""});
+        controls.push_back({ids::kHomeButton, CC::MetaButton, QRect(564, 440, 70, 30), "HOME"});
+    } else {
+        controls.push_back({ids::kHelpButton, CC::MetaButton, QRect(502, 440, 124, 30), "HELP"});
+    }
+}
