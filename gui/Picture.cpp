@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QHash>
 #include <QPainter>
-#include <QSet>
 #include <QSvgRenderer>
 
 #include <cstdio>
@@ -15,7 +14,6 @@ namespace {
 // played at every screen switch and parsing them again each time would be wasted work.
 QSvgRenderer* rendererOf(int id) {
     static QHash<int, std::shared_ptr<QSvgRenderer>> renderers;
-    static QSet<int> reportedMissing;
     if (auto found = renderers.constFind(id); found != renderers.constEnd()) {
         return found->get();
     }
@@ -27,8 +25,8 @@ QSvgRenderer* rendererOf(int id) {
             renderer.reset();
         }
     }
-    if (!renderer && !reportedMissing.contains(id)) {
-        reportedMissing.insert(id);
+    // A missing picture is kept as null, so it is reported once.
+    if (!renderer) {
         std::fprintf(stderr, "Picture %d is missing or unreadable\n", id);
     }
     renderers.insert(id, renderer);
