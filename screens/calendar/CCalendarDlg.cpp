@@ -17,13 +17,13 @@
 #include "CalendarIds.h"
 #include "CalendarTemplates.h"
 #include "Clock.h"
+#include "ControlContent.h"
 #include "ControlIds.h"
 #include "ControlRoles.h"
 #include "DateText.h"
 #include "MenuCommands.h"
 #include "MessageBox.h"
 #include "Picture.h"
-#include "PlannerStrings.h"
 #include "settings/CSettings.h"
 
 #include <QApplication>
@@ -68,12 +68,6 @@ constexpr std::array kButtonFaces{Faces{m::kAddNote, 10081, 10080}, Faces{m::kOp
 QString text(const std::string& utf8)
 {
     return QString::fromStdString(utf8);
-}
-
-QString stringResource(int id)
-{
-    const std::string_view resource = plannerString(id);
-    return QString::fromUtf8(resource.data(), static_cast<qsizetype>(resource.size()));
 }
 
 // A static's text changes only when it differs, so that its art is not repainted for nothing.
@@ -346,7 +340,7 @@ void CCalendarDlg::setDetailsTitle(int day)
     const int month = position_.month();
     const QString monthText = text(monthName(month, true)) + (month == 5 ? QString() : QStringLiteral("."));
     setTextIfChanged(control(m::kDetailsTitle),
-                     stringResource(kDetailsFor) + monthText + QLatin1Char(' ') + text(ordinal(day)));
+                     stringText(kDetailsFor) + monthText + QLatin1Char(' ') + text(ordinal(day)));
 }
 
 void CCalendarDlg::pickLine(int row)

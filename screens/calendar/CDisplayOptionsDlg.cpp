@@ -2,13 +2,13 @@
 
 #include "CCalendarContext.h"
 #include "CCalendarDlg.h"
-#include "CCheckBoxButton.h"
 #include "CEvent.h"
 #include "COwnerDrawListBox.h"
 #include "CScreens.h"
 #include "CSharedFonts.h"
 #include "CalendarIds.h"
 #include "CalendarTemplates.h"
+#include "ControlContent.h"
 #include "ControlIds.h"
 #include "ControlRoles.h"
 #include "MenuCommands.h"
@@ -121,9 +121,7 @@ void CDisplayOptionsDlg::showSwitches()
         {o::kAnniversaryIcons, switches_.anniversaries},
     };
     for (const auto& [id, on] : boxes) {
-        if (auto* box = dynamic_cast<CheckMark*>(control(id))) {
-            box->setCheck(on ? 1 : 0);
-        }
+        setControlChecked(control(id), on);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "CScreens.h"
 #include "CSeriesChain.h"
 #include "CSharedFonts.h"
+#include "ControlContent.h"
 #include "ControlIds.h"
 #include "ControlRoles.h"
 #include "DateText.h"
@@ -25,7 +26,6 @@
 #include "PlannerStrings.h"
 #include "settings/CSettings.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 
@@ -58,22 +58,6 @@ constexpr std::array kHints{
     ControlHint{n::kKeepForward, 4051},  ControlHint{n::kKeepThisDate, 4052},  ControlHint{ids::kOk, 4010},
     ControlHint{ids::kCancel, 4015},     ControlHint{n::kPrint, 4276},
 };
-
-std::string text(int id)
-{
-    return std::string(plannerString(id));
-}
-
-void setText(QWidget* widget, const QString& value)
-{
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
-        label->setText(value);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        button->setText(value);
-    } else if (auto* edit = dynamic_cast<CMyEdit*>(widget)) {
-        edit->setText(value);
-    }
-}
 
 std::string upper(std::string value)
 {
@@ -210,34 +194,34 @@ bool CNoteDlg::repeatingStored() const
 void CNoteDlg::showNote()
 {
     const Date event = eventDate();
-    setText(control(n::kDateLine),
-            QString::fromStdString(upper(monthName(event.month, false) + " " + numberText(event.day) + ", " +
-                                         numberText(event.year))));
-    setText(control(n::kMessage), QString::fromStdString(copy_->message));
-    setText(control(n::kRemindMe), QString::fromStdString(text(kRemindMeCaption)));
+    setControlText(control(n::kDateLine),
+                   QString::fromStdString(upper(monthName(event.month, false) + " " + numberText(event.day) + ", " +
+                                                numberText(event.year))));
+    setControlText(control(n::kMessage), QString::fromStdString(copy_->message));
+    setControlText(control(n::kRemindMe), stringText(kRemindMeCaption));
     noticeDays_ = std::max<int>(copy_->noticeDays, 1);
     remindMe_ = copy_->remind == 1;
     if (personEntry()) {
-        setText(control(n::kSubjectCaption),
-                QString::fromStdString(context_.text().DescribeReminder(*copy_, opened_.month, opened_.day,
-                                                                        opened_.year, true, -1)));
+        setControlText(control(n::kSubjectCaption),
+                       QString::fromStdString(context_.text().DescribeReminder(*copy_, opened_.month, opened_.day,
+                                                                               opened_.year, true, -1)));
         for (const int id : {n::kSubject, n::kAddressBook, n::kRepeatNote, n::kDeleteNote, n::kRemindMe,
                              n::kRepeatText}) {
             control(id)->hide();
         }
         if (copy_->remind == 1) {
             control(n::kEntryNotice)->show();
-            setText(control(n::kEntryNotice), QString::number(copy_->noticeDays) + QString::fromStdString(text(kDaysNotice)));
+            setControlText(control(n::kEntryNotice), QString::number(copy_->noticeDays) + stringText(kDaysNotice));
         }
         control(n::kPeople)->setVisible((copy_->kind & CReminder::kPersonHoliday) != 0);
         control(n::kMessage)->setFocus();
         remindMe_ = false;
     } else {
-        setText(control(n::kSubject), QString::fromStdString(copy_->subject));
+        setControlText(control(n::kSubject), QString::fromStdString(copy_->subject));
         control(n::kAddressBook)->setVisible(!context_.model().people.entries().empty());
         control(n::kSubject)->setFocus();
     }
-    setText(control(n::kPeople), QString::fromStdString(context_.text().NoticeLine(*copy_).names));
+    setControlText(control(n::kPeople), QString::fromStdString(context_.text().NoticeLine(*copy_).names));
     control(n::kTitle)->setVisible(!existing_);
     control(n::kDeleteNote)->setVisible(existing_ && !personEntry());
     if (repeatingStored()) {
@@ -254,17 +238,16 @@ void CNoteDlg::showNote()
 
 void CNoteDlg::showNotice()
 {
-    if (auto* box = dynamic_cast<CheckMark*>(control(n::kRemindMe))) {
-        box->setCheck(remindMe_ ? 1 : 0);
-    }
+    setControlChecked(control(n::kRemindMe), remindMe_);
     const bool shown = remindMe_ && !personEntry();
     for (const int id : {n::kFor, n::kFewerDays, n::kDays, n::kMoreDays, n::kDaysBefore}) {
         control(id)->setVisible(shown);
     }
-    setText(control(n::kDays), QString::number(noticeDays_));
+    setControlText(control(n::kDays), QString::number(noticeDays_));
     const Date event = eventDate();
-    setText(control(n::kDaysBefore), QString::fromStdString(text(kDaysBeforeText) + monthName(event.month, true) +
-                                                            " " + ordinal(event.day) + "."));
+    setControlText(control(n::kDaysBefore),
+                   stringText(kDaysBeforeText) +
+                       QString::fromStdString(monthName(event.month, true) + " " + ordinal(event.day) + "."));
 }
 
 // The note's date in the opened month on or after the opened day, else in the month after.
@@ -299,14 +282,14 @@ void CNoteDlg::showRepeatText()
         if (first != end) {
             line += "  ";
             if (first != 0 && fromJulian(static_cast<int32_t>(first)).year >= 1880) {
-                line += text(kStartsOn) + writtenDate(static_cast<int32_t>(first)) + ".  ";
+                line += std::string(plannerString(kStartsOn)) + writtenDate(static_cast<int32_t>(first)) + ".  ";
             }
             if (end != 0) {
-                line += text(kRepeatsThrough) + writtenDate(static_cast<int32_t>(end)) + ".";
+                line += std::string(plannerString(kRepeatsThrough)) + writtenDate(static_cast<int32_t>(end)) + ".";
             }
         }
     }
-    setText(control(n::kRepeatText), QString::fromStdString(line));
+    setControlText(control(n::kRepeatText), QString::fromStdString(line));
 }
 
 void CNoteDlg::stepNotice(int direction)
@@ -329,7 +312,7 @@ void CNoteDlg::runRepeatSettings()
     }
     if (copy_->repeat == 1 && subjectText().isEmpty()) {
         if (const CEvent* definition = context_.model().definitions.lookup(copy_->eventId)) {
-            setText(control(n::kSubject), QString::fromStdString(definition->name));
+            setControlText(control(n::kSubject), QString::fromStdString(definition->name));
         }
     } else {
         noticeDays_ = std::min(noticeDays_, noticeMaximum(copy_->repeat));
@@ -370,7 +353,7 @@ void CNoteDlg::save()
     if (!existing_ && !personEntry() && context_.settings().readNumber(settings::kQueryBdayAnniv) != 0) {
         const std::string subject = upper(subjectText().toStdString());
         const bool personal = std::any_of(kBirthdayWords.begin(), kBirthdayWords.end(),
-                                          [&](int id) { return subject.find(text(id)) != std::string::npos; });
+                                          [&](int id) { return subject.find(plannerString(id)) != std::string::npos; });
         if (personal) {
             const int answer = ShowMessage(this, kBirthdayQuestion, MessageStyle::kYesNoCancel,
                                            MessageOption::kDontAskAgain);

@@ -11,17 +11,14 @@
 #include "CScreens.h"
 #include "CSeriesChain.h"
 #include "CSharedFonts.h"
+#include "ControlContent.h"
 #include "ControlIds.h"
 #include "ControlRoles.h"
 #include "DateText.h"
 #include "MenuCommands.h"
 #include "MessageBox.h"
-#include "PlannerStrings.h"
 #include "RepeatNoteIds.h"
 #include "RepeatNoteTemplate.h"
-
-#include <QAbstractButton>
-#include <QLabel>
 
 #include <array>
 
@@ -48,28 +45,6 @@ constexpr std::array kStopDateControls{r::kMonthBack, r::kStopMonth, r::kMonthOn
                                        r::kDayOn,     r::kYearBack,  r::kStopYear, r::kYearOn};
 constexpr std::array kDurationControls{r::kCountBack, r::kCount, r::kCountOn, r::kUnit};
 constexpr std::array kStopModeButtons{r::kNoStop, r::kStopDate, r::kDuration};
-
-QString stringText(int id)
-{
-    const std::string_view text = plannerString(id);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-void setText(QWidget* widget, const QString& text)
-{
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
-        label->setText(text);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        button->setText(text);
-    }
-}
-
-void setChecked(QWidget* widget, bool on)
-{
-    if (auto* mark = dynamic_cast<CheckMark*>(widget)) {
-        mark->setCheck(on ? 1 : 0);
-    }
-}
 
 int buttonOfType(int repeatType)
 {
@@ -107,7 +82,7 @@ void CRepeatNoteDlg::onInitDialog()
     showChoice();
     stopMode_ = stopWasEmpty_ || repeatType_ == 0 ? StopMode::None : StopMode::Date;
     for (const int id : kStopModeButtons) {
-        setChecked(control(id), id == (stopMode_ == StopMode::None ? r::kNoStop : r::kStopDate));
+        setControlChecked(control(id), id == (stopMode_ == StopMode::None ? r::kNoStop : r::kStopDate));
     }
     refreshStopControls();
     setMenuCommandEnabled(*this, ids::kMenuPrint, false);
@@ -190,7 +165,7 @@ void CRepeatNoteDlg::buildChoices()
             sample.repeat = static_cast<int16_t>(choice.repeatType);
             const std::string caption = CRepeatText::longForm(sample, opened_, context_.model().definitions);
             shown = !caption.empty();
-            setText(widget, QString::fromStdString(caption));
+            setControlText(widget, QString::fromStdString(caption));
         }
         widget->setVisible(shown);
         if (shift != 0) {
@@ -206,7 +181,7 @@ void CRepeatNoteDlg::showChoice()
 {
     const int selected = buttonOfType(repeatType_);
     for (const RepeatChoice& choice : repeatChoices()) {
-        setChecked(control(choice.button), choice.button == selected);
+        setControlChecked(control(choice.button), choice.button == selected);
     }
     const bool holidays = repeatType_ == 1 && holidaysOnDate_ > 0;
     control(r::kHolidayCaption)->setVisible(holidays);
@@ -236,7 +211,7 @@ void CRepeatNoteDlg::chooseStopMode(StopMode mode)
     changed_ = true;
     const int selected = mode == StopMode::None ? r::kNoStop : mode == StopMode::Date ? r::kStopDate : r::kDuration;
     for (const int id : kStopModeButtons) {
-        setChecked(control(id), id == selected);
+        setControlChecked(control(id), id == selected);
     }
     if (mode == StopMode::Duration) {
         count_ = CRepeatStop::durationFromStop(start_, stopDate_, repeatType_);
@@ -261,11 +236,11 @@ void CRepeatNoteDlg::refreshStopControls()
     }
     if (!repeating) {
         count_ = 2;
-        setText(control(r::kCount), QStringLiteral("1"));
+        setControlText(control(r::kCount), QStringLiteral("1"));
         return;
     }
-    setText(control(r::kUnit), stringText(CRepeatStop::unitStringOf(repeatType_)) + QStringLiteral("(") +
-                                   stringText(kPluralEnding) + QStringLiteral(")"));
+    setControlText(control(r::kUnit), stringText(CRepeatStop::unitStringOf(repeatType_)) + QStringLiteral("(") +
+                                          stringText(kPluralEnding) + QStringLiteral(")"));
     count_ = CRepeatStop::durationFromStop(start_, stopDate_, repeatType_);
     if (stopWasEmpty_) {
         if (count_ == 1) {
@@ -280,10 +255,10 @@ void CRepeatNoteDlg::refreshStopControls()
 void CRepeatNoteDlg::showStopTexts()
 {
     const Date stop = fromJulian(stopDate_);
-    setText(control(r::kStopMonth), QString::fromStdString(monthName(stop.month, false)));
-    setText(control(r::kStopDay), QString::number(stop.day));
-    setText(control(r::kStopYear), QString::number(stop.year));
-    setText(control(r::kCount), QString::number(count_ - 1));
+    setControlText(control(r::kStopMonth), QString::fromStdString(monthName(stop.month, false)));
+    setControlText(control(r::kStopDay), QString::number(stop.day));
+    setControlText(control(r::kStopYear), QString::number(stop.year));
+    setControlText(control(r::kCount), QString::number(count_ - 1));
 }
 
 void CRepeatNoteDlg::moveStop(int32_t moved)
