@@ -108,13 +108,16 @@ bool CMyEdit::acceptsCharacter(QChar) const {
     return true;
 }
 
-bool CMyEdit::exceedsLimit(int added) const {
-    if (limit_ <= 0) {
-        return false;
-    }
+// What the limit leaves for typing or pasting over the selection (negative when the text
+// already passes it).
+qsizetype CMyEdit::roomLeft() const {
     const QTextCursor cursor = textCursor();
     const int selected = cursor.selectionEnd() - cursor.selectionStart();
-    return toPlainText().size() - selected + added > limit_;
+    return limit_ - (toPlainText().size() - selected);
+}
+
+bool CMyEdit::exceedsLimit(int added) const {
+    return limit_ > 0 && added > roomLeft();
 }
 
 void CMyEdit::keyPressEvent(QKeyEvent* event) {
@@ -272,9 +275,7 @@ void CMyEdit::insertFromMimeData(const QMimeData* source) {
     }
     bool refused = taken.size() != pasted.size();
     if (limit_ > 0) {
-        const QTextCursor cursor = textCursor();
-        const int selected = cursor.selectionEnd() - cursor.selectionStart();
-        const qsizetype room = std::max<qsizetype>(0, limit_ - (toPlainText().size() - selected));
+        const qsizetype room = std::max<qsizetype>(0, roomLeft());
         if (taken.size() > room) {
             taken.truncate(room);
             refused = true;

@@ -71,6 +71,7 @@ protected:
 
 private:
     bool handleNavigationKey(QKeyEvent* event);
+    qsizetype roomLeft() const;
     bool exceedsLimit(int added) const;
     void moveToField(bool next);
     void passFocusOn(bool next);
