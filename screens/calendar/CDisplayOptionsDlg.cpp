@@ -12,8 +12,8 @@
 #include "ControlIds.h"
 #include "ControlRoles.h"
 #include "MenuCommands.h"
-#include "MessageBox.h"
 #include "Picture.h"
+#include "SaveChangesQuestion.h"
 #include "TextCompare.h"
 #include "settings/CSettings.h"
 
@@ -32,7 +32,6 @@ namespace {
 constexpr int kReminderIcon = 10040;
 constexpr int kBirthdayIcon = 10042;
 constexpr int kAnniversaryIcon = 10043;
-constexpr int kSaveChanges = 5293;
 const QColor kListBackground(222, 227, 231);
 
 constexpr std::array kHints{
@@ -148,7 +147,10 @@ bool CDisplayOptionsDlg::onCommand(int commandId)
         accept();
         return true;
     case ids::kHomeButton:
-        leaveForCalendar();
+        leaveAskingToSave(*this, changed_, [this] {
+            apply();
+            accept();
+        });
         return true;
     default:
         return CMainDialog::onCommand(commandId);
@@ -189,26 +191,6 @@ void CDisplayOptionsDlg::apply()
     settings.writeNumber(settings::kDisplayReminders, switches_.reminders ? 1 : 0);
     settings.writeNumber(settings::kDisplayAnniv, switches_.anniversaries ? 1 : 0);
     settings.writeNumber(settings::kDisplayBirth, switches_.birthdays ? 1 : 0);
-}
-
-// The home button: changes are saved, dropped or kept on screen as the user answers.
-void CDisplayOptionsDlg::leaveForCalendar()
-{
-    if (!changed_) {
-        reject();
-        return;
-    }
-    switch (ShowMessage(this, kSaveChanges, MessageStyle::kYesNoCancel | MessageStyle::kIconQuestion)) {
-    case MessageResult::kYes:
-        apply();
-        accept();
-        break;
-    case MessageResult::kNo:
-        reject();
-        break;
-    default:
-        break;
-    }
 }
 
 // Each icon switch shows its icon at its right, in a square the box's height shrunk by a fifth

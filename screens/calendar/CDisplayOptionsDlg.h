@@ -35,7 +35,6 @@ private:
     void selectAll(bool selected);
     // Writes the choices: hide bits, the calendar's switches and the settings.
     void apply();
-    void leaveForCalendar();
     COwnerDrawListBox* holidayList() const;
 
     CCalendarContext& context_;

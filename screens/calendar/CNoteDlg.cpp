@@ -24,6 +24,7 @@
 #include "NoteIds.h"
 #include "NoteTemplate.h"
 #include "PlannerStrings.h"
+#include "SaveChangesQuestion.h"
 #include "settings/CSettings.h"
 
 #include <QApplication>
@@ -42,7 +43,6 @@ constexpr int kDaysNotice = 5218;
 constexpr int kConfirmDelete = 5279;
 constexpr int kStartsOn = 5289;
 constexpr int kRepeatsThrough = 5290;
-constexpr int kSaveChanges = 5293;
 constexpr int kBirthdayQuestion = 5423;
 constexpr int kNoSubjectOnQuit = 5422;
 constexpr std::array kBirthdayWords{5436, 5437, 5438};
@@ -462,25 +462,13 @@ void CNoteDlg::storeSeriesQuestion()
     }
 }
 
-void CNoteDlg::leaveForCalendar()
+// A stored repeating note asks the series question first; any other note is saved.
+void CNoteDlg::storeChanges()
 {
-    if (!hasChanges()) {
-        reject();
-        return;
-    }
-    switch (ShowMessage(this, kSaveChanges, MessageStyle::kYesNoCancel | MessageStyle::kIconQuestion)) {
-    case MessageResult::kYes:
-        if (repeatingStored()) {
-            storeSeriesQuestion();
-        } else {
-            save();
-        }
-        break;
-    case MessageResult::kNo:
-        reject();
-        break;
-    default:
-        break;
+    if (repeatingStored()) {
+        storeSeriesQuestion();
+    } else {
+        save();
     }
 }
 
@@ -506,13 +494,8 @@ void CNoteDlg::requestClose(int /*reason*/)
         control(n::kSubject)->setFocus();
         return;
     }
-    if (hasChanges() &&
-        ShowMessage(this, kSaveChanges, MessageStyle::kYesNoCancel | MessageStyle::kIconQuestion) == MessageResult::kYes) {
-        if (repeatingStored()) {
-            storeSeriesQuestion();
-        } else {
-            save();
-        }
+    if (hasChanges() && askToSaveChanges(*this) == MessageResult::kYes) {
+        storeChanges();
         if (isVisible()) {
             CScreens::setQuitRequested(false);
         }
@@ -548,7 +531,7 @@ bool CNoteDlg::onCommand(int commandId)
         deleteNote(commandId);
         return true;
     case ids::kHomeButton:
-        leaveForCalendar();
+        leaveAskingToSave(*this, hasChanges(), [this] { storeChanges(); });
         return true;
     case n::kAddressBook:
     case n::kPrint:

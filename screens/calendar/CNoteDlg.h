@@ -54,7 +54,7 @@ private:
     void save();
     void keep(bool forward);
     void deleteNote(int commandId);
-    void leaveForCalendar();
+    void storeChanges();
     void storeSeriesQuestion();
     void finish(const SeriesResult& result);
     bool repeatingStored() const;

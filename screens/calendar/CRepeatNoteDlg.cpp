@@ -19,6 +19,7 @@
 #include "MessageBox.h"
 #include "RepeatNoteIds.h"
 #include "RepeatNoteTemplate.h"
+#include "SaveChangesQuestion.h"
 
 #include <array>
 
@@ -26,7 +27,6 @@ namespace r = ids::repeat;
 
 namespace {
 
-constexpr int kSaveChanges = 5293;
 constexpr int kSelectHoliday = 5296;
 constexpr int kLeapDay = 5420;
 constexpr int kShortMonths = 5421;
@@ -322,7 +322,11 @@ bool CRepeatNoteDlg::onCommand(int commandId)
         }
         return true;
     case ids::kHomeButton:
-        leaveForCalendar();
+        leaveAskingToSave(*this, changed_, [this] {
+            if (applyChoices()) {
+                accept();
+            }
+        });
         return true;
     default:
         return CMainDialog::onCommand(commandId);
@@ -409,26 +413,6 @@ bool CRepeatNoteDlg::applyChoices()
     }
     reportedEnd_ = end;
     return true;
-}
-
-void CRepeatNoteDlg::leaveForCalendar()
-{
-    if (!changed_) {
-        reject();
-        return;
-    }
-    switch (ShowMessage(this, kSaveChanges, MessageStyle::kYesNoCancel | MessageStyle::kIconQuestion)) {
-    case MessageResult::kYes:
-        if (applyChoices()) {
-            accept();
-        }
-        break;
-    case MessageResult::kNo:
-        reject();
-        break;
-    default:
-        break;
-    }
 }
 
 // A quit while the settings are open keeps what was chosen when the checks allow it; a failed

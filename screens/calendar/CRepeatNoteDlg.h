@@ -58,7 +58,6 @@ private:
     bool passesChecks();
     uint32_t chosenEnd() const;
     uint32_t onOccurrence(uint32_t end) const;
-    void leaveForCalendar();
     COwnerDrawListBox* holidayList() const;
     int selectedHoliday() const;
     // A holiday definition's rule bits, as a note repeating on it carries them.
