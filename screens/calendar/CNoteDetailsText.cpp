@@ -13,15 +13,6 @@ namespace {
 
 const char* const kBreak = "\n\n";
 
-// "NOVEMBER 25, 2004": month names are ASCII.
-std::string eventHeading(const Date& event)
-{
-    std::string text = monthName(event.month, false) + " " + numberText(event.day) + ", " + numberText(event.year);
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
-    return text;
-}
-
 std::string titleOf(const CCalendarContext& context, const CReminder& note, int month, int day, int year)
 {
     if (note.eventId == CEvent::kBirthdayId || note.eventId == CEvent::kAnniversaryId) {
@@ -32,6 +23,15 @@ std::string titleOf(const CCalendarContext& context, const CReminder& note, int 
 }
 
 } // namespace
+
+// Month names are ASCII.
+std::string CNoteDetailsText::eventHeading(const Date& event)
+{
+    std::string text = monthName(event.month, false) + " " + numberText(event.day) + ", " + numberText(event.year);
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
+    return text;
+}
 
 std::string CNoteDetailsText::compose(const CCalendarContext& context, const CReminder& note, int section,
                                       int month, int day, int year)

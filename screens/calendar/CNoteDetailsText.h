@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Dates.h"
+
 #include <string>
 
 class CCalendarContext;
@@ -14,4 +16,7 @@ public:
     // and the event the reminder is due for for a reminder.
     static std::string compose(const CCalendarContext& context, const CReminder& note, int section, int month,
                                int day, int year);
+
+    // The event's date as the text opens with it and the note page heads it: "NOVEMBER 25, 2004".
+    static std::string eventHeading(const Date& event);
 };

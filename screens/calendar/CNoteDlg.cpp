@@ -8,6 +8,7 @@
 #include "CMetaButton.h"
 #include "CMsgRepeatNoteDlg.h"
 #include "CMyEdit.h"
+#include "CNoteDetailsText.h"
 #include "CNoteDraft.h"
 #include "CNoteSeries.h"
 #include "CRepeatNoteDlg.h"
@@ -194,9 +195,7 @@ bool CNoteDlg::repeatingStored() const
 void CNoteDlg::showNote()
 {
     const Date event = eventDate();
-    setControlText(control(n::kDateLine),
-                   QString::fromStdString(upper(monthName(event.month, false) + " " + numberText(event.day) + ", " +
-                                                numberText(event.year))));
+    setControlText(control(n::kDateLine), QString::fromStdString(CNoteDetailsText::eventHeading(event)));
     setControlText(control(n::kMessage), QString::fromStdString(copy_->message));
     setControlText(control(n::kRemindMe), stringText(kRemindMeCaption));
     noticeDays_ = std::max<int>(copy_->noticeDays, 1);
