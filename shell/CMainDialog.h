@@ -169,7 +169,6 @@ private:
     void createAccelerators();
     bool menuCommandDisabled(int commandId) const;
     void placeWindow();
-    void initialise();
     void showHintText(const QString& text);
     QImage composeBackground(QSize size);
     QSize clientSize() const;
