@@ -36,32 +36,33 @@ std::string CInstallSettings::defaultDataFolder()
 std::optional<std::vector<std::string>> CInstallSettings::writeMissing(const InstallLocations& locations)
 {
     std::vector<std::string> written;
-    const bool ok = writeIfMissing(settings::kInstallPath.section, settings::kInstallPath.name, asFolder(locations.installFolder), written)
-        && writeIfMissing(settings::kExecutablePath.section, settings::kExecutablePath.name, asFolder(locations.installFolder), written)
-        && writeIfMissing(settings::kDataPath.section, settings::kDataPath.name, asFolder(locations.dataFolder), written)
-        && writeIfMissing(settings::kHelpPath.section, settings::kHelpPath.name, asFolder(locations.helpFolder), written)
+    const bool ok = writeIfMissing(settings::kInstallPath, asFolder(locations.installFolder), written)
+        && writeIfMissing(settings::kExecutablePath, asFolder(locations.installFolder), written)
+        && writeIfMissing(settings::kDataPath, asFolder(locations.dataFolder), written)
+        && writeIfMissing(settings::kHelpPath, asFolder(locations.helpFolder), written)
         && makeDataFolder();
     if (!ok)
         return std::nullopt;
     return written;
 }
 
-bool CInstallSettings::writeIfMissing(std::string_view section, std::string_view name, const std::string& value,
+bool CInstallSettings::writeIfMissing(const StringSetting& setting, const std::string& value,
                                       std::vector<std::string>& written)
 {
-    const platform::RegistryKeyPath key = CSettings::sectionKey(section);
+    const platform::RegistryKeyPath key = CSettings::sectionKey(setting.section);
     if (!registry_.createKey(key)) {
         error_ = "cannot create the settings key in " + registry_.filePath();
         return false;
     }
-    const std::optional<platform::RegistryValue> present = registry_.value(key, name);
+    const std::optional<platform::RegistryValue> present = registry_.value(key, setting.name);
     if (present && present->type == platform::RegistryValueType::String && !present->text.empty())
         return true;
-    if (!registry_.setString(key, name, value)) {
-        error_ = "cannot write " + std::string(section) + "\\" + std::string(name) + " in " + registry_.filePath();
+    const std::string valueName = std::string(setting.section) + "\\" + std::string(setting.name);
+    if (!registry_.setString(key, setting.name, value)) {
+        error_ = "cannot write " + valueName + " in " + registry_.filePath();
         return false;
     }
-    written.push_back(std::string(section) + "\\" + std::string(name));
+    written.push_back(valueName);
     return true;
 }
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+struct StringSetting;
+
 struct InstallLocations {
     std::string installFolder;  // the folder of planner, VORIVEZ and libCalendra.so
     std::string helpFolder;     // the folder of planner.hlp
@@ -34,8 +36,7 @@ public:
     const std::string& error() const { return error_; }
 
 private:
-    bool writeIfMissing(std::string_view section, std::string_view name, const std::string& value,
-                        std::vector<std::string>& written);
+    bool writeIfMissing(const StringSetting& setting, const std::string& value, std::vector<std::string>& written);
     bool makeDataFolder();
 
     platform::Registry registry_;
