@@ -26,7 +26,7 @@ QString weekdayTitle(int weekday)
 
 CMonthGrid::CMonthGrid(CReminderList& notes, const CNoteCalendar& calendar)
     : notes_(notes), calendar_(calendar), text_(calendar),
-      fonts_(CGridFonts::forScreen(screen_, screen_.height()))
+      fonts_(CGridFonts::forScreen(screen_, screen_.height())), weekdayFont_(weekdayBandFont())
 {
 }
 
@@ -52,6 +52,7 @@ void CMonthGrid::Layout(const QRect& titleBand, const QRect& weekdayBand, const 
     layout_.setBands(titleBand, weekdayBand, dayArea);
     screen_ = screen;
     fonts_ = CGridFonts::forScreen(screen, layout_.gridHeight());
+    weekdayFont_ = weekdayBandFont();
     blockPainter_.emplace(fonts_.day, screen.width());
 }
 
@@ -87,7 +88,7 @@ void CMonthGrid::Draw(QPainter& painter)
     painter.setPen(Qt::black);
     painter.setBrush(Qt::NoBrush);
 
-    painter.setFont(weekdayBandFont());
+    painter.setFont(weekdayFont_);
     for (int column = 0; column < 7; ++column) {
         const QRect box = layout_.weekdayRect(column);
         painter.drawRect(box.adjusted(0, 0, -1, -1));

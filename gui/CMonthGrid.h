@@ -106,6 +106,8 @@ private:
     IconSwitches switches_;
     QSize screen_{640, 480};
     CGridFonts fonts_;
+    // The weekday band's font as it fits the columns, measured whenever the layout changes.
+    QFont weekdayFont_;
     std::optional<CDayBlockPainter> blockPainter_;
     Invalidate invalidate_;
 };
