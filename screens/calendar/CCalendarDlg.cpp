@@ -250,8 +250,9 @@ bool CCalendarDlg::arrowHeld() const
     });
 }
 
-// The paint skipped while an arrow was held: the marks and lists of the month reached, the frame
-// of the selected day, the neighbour months and the Details list.
+// The paint skipped while an arrow was held: the grid of the month reached, the frame of the
+// selected day, the neighbour months and the Details list. The grid took the month's marks when
+// it moved to it, and builds its lists as it paints, so nothing is computed again here.
 void CCalendarDlg::finishPendingPaint()
 {
     if (arrowHeld()) {
@@ -266,7 +267,7 @@ void CCalendarDlg::finishPendingPaint()
         return;
     }
     repaintPending_ = false;
-    grid_->Recompute();
+    update(grid_->gridRect());
     grid_->FrameDay(selectedDay_);
     update(neighbourBand());
 }
