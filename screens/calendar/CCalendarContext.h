@@ -7,6 +7,7 @@
 #include "CReminderText.h"
 
 #include <functional>
+#include <string>
 #include <utility>
 
 class CSettings;
@@ -39,6 +40,12 @@ public:
     const CReminderSchedule& schedule() const { return schedule_; }
     const CReminderText& text() const { return text_; }
     CSettings& settings() { return settings_; }
+    // A holiday note's name: its holiday's name in the catalogue, else the note's own subject.
+    const std::string& holidayName(const CReminder& note) const
+    {
+        const CEvent* definition = model_.definitions.lookup(note.eventId);
+        return definition != nullptr ? definition->name : note.subject;
+    }
     void markModified() const
     {
         if (keeping_.markModified) {

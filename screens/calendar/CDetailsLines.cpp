@@ -1,7 +1,6 @@
 #include "CDetailsLines.h"
 
 #include "CCalendarContext.h"
-#include "CEvent.h"
 #include "DateText.h"
 #include "PlannerStrings.h"
 #include "TextCompare.h"
@@ -43,9 +42,7 @@ void addEvents(CCalendarContext& context, int month, int day, int year, std::vec
                      [](const auto& a, const auto& b) { return TextCompare::less(a.first, b.first); });
     addHeading(lines, kEventsHeading);
     for (const CReminder* holiday : holidays) {
-        const CEvent* definition = context.model().definitions.lookup(holiday->eventId);
-        lines.push_back(CDetailsLine{definition != nullptr ? definition->name : holiday->subject,
-                                     CDetailsLines::kHolidayValue});
+        lines.push_back(CDetailsLine{context.holidayName(*holiday), CDetailsLines::kHolidayValue});
     }
     for (auto& [text, id] : notes) {
         lines.push_back(CDetailsLine{std::move(text), CDetailsLines::valueOf(CDetailsLines::kEventsSection, id)});

@@ -2,7 +2,6 @@
 
 #include "CCalendarContext.h"
 #include "CCalendarDlg.h"
-#include "CEvent.h"
 #include "COwnerDrawListBox.h"
 #include "CScreens.h"
 #include "CSharedFonts.h"
@@ -93,8 +92,7 @@ void CDisplayOptionsDlg::fillHolidays()
     std::vector<std::pair<std::string, const CReminder*>> holidays;
     for (const auto& [id, note] : context_.notes().entries()) {
         if (offered(*note)) {
-            const CEvent* definition = context_.model().definitions.lookup(note->eventId);
-            holidays.emplace_back(definition != nullptr ? definition->name : note->subject, note.get());
+            holidays.emplace_back(context_.holidayName(*note), note.get());
         }
     }
     std::stable_sort(holidays.begin(), holidays.end(),

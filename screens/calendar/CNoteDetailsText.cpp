@@ -18,8 +18,7 @@ std::string titleOf(const CCalendarContext& context, const CReminder& note, int 
     if (note.eventId == CEvent::kBirthdayId || note.eventId == CEvent::kAnniversaryId) {
         return context.text().DescribeReminder(note, month, day, year, true, -1);
     }
-    const CEvent* definition = context.calendar().definitions().lookup(note.eventId);
-    return definition != nullptr ? definition->name : note.subject;
+    return context.holidayName(note);
 }
 
 } // namespace

@@ -132,9 +132,7 @@ void CRepeatNoteDlg::fillHolidays()
     const auto holidays = context_.schedule().HolidayRemindersOnDate(opened_.month, opened_.day, opened_.year);
     holidaysOnDate_ = static_cast<int>(holidays.size());
     for (const CReminder* holiday : holidays) {
-        const CEvent* definition = context_.model().definitions.lookup(holiday->eventId);
-        const int row = list->addItem(QString::fromStdString(definition != nullptr ? definition->name : holiday->subject),
-                                      holiday->eventId);
+        const int row = list->addItem(QString::fromStdString(context_.holidayName(*holiday)), holiday->eventId);
         if (copy_.repeat == 1 && holiday->eventId == copy_.eventId) {
             list->item(row)->setSelected(true);
         }
