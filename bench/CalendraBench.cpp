@@ -1,8 +1,8 @@
 // What the card program waits for: reading the data file and a month of day texts through
 // libCalendra.so, over a calendar of 10,000 notes (a month's texts: target under 20 ms).
 
-#include "Calendra.h"
 #include "CHolidayCalendar.h"
+#include "Calendra.h"
 #include "NoteSampleModel.h"
 
 #include <benchmark/benchmark.h>
@@ -16,7 +16,8 @@
 namespace {
 
 // A data folder holding the sample calendar's PLANR32.DAT, made once per run.
-const std::string& dataFolder() {
+const std::string& dataFolder()
+{
     static const std::string folder = [] {
         std::string pattern = "/tmp/almanora-bench-XXXXXX";
         if (mkdtemp(pattern.data()) == nullptr) std::abort();
@@ -32,7 +33,8 @@ const std::string& dataFolder() {
     return folder;
 }
 
-void BM_VormaDatOpen(benchmark::State& state) {
+void BM_VormaDatOpen(benchmark::State& state)
+{
     for (auto _ : state) {
         if (VormaDatOpen(dataFolder().c_str()) != 1) state.SkipWithError("the data file did not open");
         VormaDatClose();
@@ -40,7 +42,8 @@ void BM_VormaDatOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_VormaDatOpen)->Unit(benchmark::kMillisecond);
 
-void BM_VormaDatGenerateData(benchmark::State& state) {
+void BM_VormaDatGenerateData(benchmark::State& state)
+{
     if (VormaDatOpen(dataFolder().c_str()) != 1) state.SkipWithError("the data file did not open");
     std::vector<std::array<char, VORMADAT_MAX_DAY_TEXT>> buffers(31);
     std::array<char*, 31> texts{};
@@ -53,4 +56,4 @@ void BM_VormaDatGenerateData(benchmark::State& state) {
 }
 BENCHMARK(BM_VormaDatGenerateData)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace

@@ -10,7 +10,8 @@ namespace {
 
 const SampleModelSize kLargeModel{};
 
-CDataModel& largeModel() {
+CDataModel& largeModel()
+{
     static CDataModel model = [] {
         CDataModel m;
         buildSampleModel(m, kLargeModel);
@@ -19,7 +20,8 @@ CDataModel& largeModel() {
     return model;
 }
 
-void BM_StoreDataFile(benchmark::State& state) {
+void BM_StoreDataFile(benchmark::State& state)
+{
     CDataModel& model = largeModel();
     size_t bytes = 0;
     for (auto _ : state) {
@@ -33,7 +35,8 @@ BENCHMARK(BM_StoreDataFile)->Unit(benchmark::kMillisecond);
 
 // Besides the time, reports the heap the loaded model keeps and the most the load held at
 // once (file bytes excluded), so the load's overhead can be compared with the model itself.
-void BM_LoadDataFile(benchmark::State& state) {
+void BM_LoadDataFile(benchmark::State& state)
+{
     const std::vector<uint8_t> file = largeModel().storeToBytes();
     double modelBytes = 0;
     double peakBytes = 0;
@@ -54,4 +57,4 @@ void BM_LoadDataFile(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadDataFile)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace

@@ -26,7 +26,8 @@ const QRect kDayArea(40, 124, 940, 500);
 const QRect kNeighbourBand(40, 630, 940, 90);
 
 struct Sample {
-    Sample() {
+    Sample()
+    {
         loadSampleTables(tables, CALENDRA_LIBRARY_FOLDER);
         buildNoteSample(model, tables, NoteSampleSize{});
         grid.Layout(kTitleBand, kWeekdayBand, kDayArea, kScreen);
@@ -39,7 +40,8 @@ struct Sample {
     CMonthGrid grid{model.notes, calendar};
 };
 
-QGuiApplication& application() {
+QGuiApplication& application()
+{
     static int argc = 1;
     static char name[] = "month_switch_bench";
     static char* argv[] = {name, nullptr};
@@ -51,7 +53,8 @@ QGuiApplication& application() {
 }
 
 // Each iteration moves on by one month, through the years the movable-date tables cover.
-void BM_NextMonth(benchmark::State& state) {
+void BM_NextMonth(benchmark::State& state)
+{
     application();
     static Sample sample;
     QImage screen(kScreen, QImage::Format_RGB32);
@@ -79,4 +82,4 @@ void BM_NextMonth(benchmark::State& state) {
 }
 BENCHMARK(BM_NextMonth)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
-}  // namespace
+} // namespace

@@ -15,32 +15,39 @@ const char* const kFirstNames[] = {"Anna", "Bert", "Chloé", "David", "Emma", "F
 const char* const kLastNames[] = {"Smith", "Jones", "Müller", "García", "O'Neill", "Nguyen", "Dubois"};
 
 template <size_t N>
-const char* pick(const char* const (&names)[N], int i) { return names[static_cast<size_t>(i) % N]; }
+const char* pick(const char* const (&names)[N], int i)
+{
+    return names[static_cast<size_t>(i) % N];
+}
 
-uint32_t julian(int month, int day, int year) {
+uint32_t julian(int month, int day, int year)
+{
     return static_cast<uint32_t>(toJulian(month, day, year));
 }
 
 // Dates spread over the whole year; every 40th year is left unknown.
-uint32_t personDateOf(int i) {
+uint32_t personDateOf(int i)
+{
     const int year = i % 40 == 0 ? 1800 : 1930 + i % 70;
     return julian(1 + i % 12, 1 + (i * 7) % 28, year);
 }
 
-void addNote(CDataModel& model, CReminder note) {
+void addNote(CDataModel& model, CReminder note)
+{
     note.id = model.notes.allocateId();
     model.notes.add(std::make_unique<CReminder>(std::move(note)));
 }
 
 // People in couples, with a household entry after every couple.
-std::vector<uint16_t> addPeople(CDataModel& model, int count) {
-    std::vector<uint16_t> couples;  // the first spouse of each couple
+std::vector<uint16_t> addPeople(CDataModel& model, int count)
+{
+    std::vector<uint16_t> couples; // the first spouse of each couple
     for (int i = 0; i < count; ++i) {
         const bool entry = i % 3 == 2;
         const std::string last = pick(kLastNames, i / 3);
         auto person = std::make_unique<CPerson>(entry ? last : pick(kFirstNames, i), last, "", "",
-                                                entry ? CPerson::kHouseholdEntry : CPerson::kFamilyMember,
-                                                kNoId, model.people.allocateId());
+                                                entry ? CPerson::kHouseholdEntry : CPerson::kFamilyMember, kNoId,
+                                                model.people.allocateId());
         if (!entry) {
             person->birthday = personDateOf(i);
             person->anniversary = personDateOf(i / 3 + 5);
@@ -51,24 +58,25 @@ std::vector<uint16_t> addPeople(CDataModel& model, int count) {
     return couples;
 }
 
-CReminder personDateNote(uint16_t eventId, uint32_t date, uint16_t notice) {
+CReminder personDateNote(uint16_t eventId, uint32_t date, uint16_t notice)
+{
     const Date d = fromJulian(static_cast<int32_t>(date));
     return CReminder(kNoId, eventId, d.month, d.day, d.year, CEvent::kPersonDate, notice, 0);
 }
 
 class SilentMessages : public platform::UserMessages {
 public:
-    platform::MessageAnswer showMessage(int, platform::MessageButtons) override {
-        return platform::MessageAnswer::Ok;
-    }
-    platform::MessageAnswer showMessageText(const std::string&, platform::MessageButtons) override {
+    platform::MessageAnswer showMessage(int, platform::MessageButtons) override { return platform::MessageAnswer::Ok; }
+    platform::MessageAnswer showMessageText(const std::string&, platform::MessageButtons) override
+    {
         return platform::MessageAnswer::Ok;
     }
 };
 
-}  // namespace
+} // namespace
 
-void buildNoteSample(CDataModel& model, const HolidayTables& tables, const NoteSampleSize& size) {
+void buildNoteSample(CDataModel& model, const HolidayTables& tables, const NoteSampleSize& size)
+{
     createDefaults(model.definitions, model.notes, tables);
     const CHolidayCalendar dates(tables);
     const std::vector<uint16_t> couples = addPeople(model, size.people);
@@ -91,8 +99,7 @@ void buildNoteSample(CDataModel& model, const HolidayTables& tables, const NoteS
             addNote(model, std::move(note));
         } else if (i % 8 == 3 && holidays > 0) {
             const CEvent& holiday = *definitions[static_cast<size_t>(2 + i % holidays)];
-            const auto kind =
-                static_cast<uint16_t>((holiday.kind & CEvent::kRuleMask) | CReminder::kPersonHoliday);
+            const auto kind = static_cast<uint16_t>((holiday.kind & CEvent::kRuleMask) | CReminder::kPersonHoliday);
             CReminder note(personId, holiday, kind, notice, 0, dates);
             addNote(model, std::move(note));
         } else {
@@ -108,7 +115,8 @@ void buildNoteSample(CDataModel& model, const HolidayTables& tables, const NoteS
     }
 }
 
-void loadSampleTables(HolidayTables& tables, const std::string& folder) {
+void loadSampleTables(HolidayTables& tables, const std::string& folder)
+{
     SilentMessages messages;
     tables.loadHolidayTables(folder, messages);
 }

@@ -9,8 +9,8 @@
 // holiday notes, people with their birthday notes, couples with their anniversary notes,
 // holidays tied to people, and plain notes of every repeat type, most of them with people.
 struct NoteSampleSize {
-    int people = 3000;  // every third one a household entry, the others in couples
-    int notes = 10000;  // in all, the catalogue's holiday notes included
+    int people = 3000; // every third one a household entry, the others in couples
+    int notes = 10000; // in all, the catalogue's holiday notes included
 };
 
 void buildNoteSample(CDataModel& model, const HolidayTables& tables, const NoteSampleSize& size);

@@ -20,7 +20,8 @@
 namespace {
 
 struct Sample {
-    Sample() {
+    Sample()
+    {
         loadSampleTables(tables, CALENDRA_LIBRARY_FOLDER);
         buildNoteSample(model, tables, NoteSampleSize{});
     }
@@ -33,19 +34,22 @@ struct Sample {
     CReminderText text{calendar};
 };
 
-Sample& sample() {
+Sample& sample()
+{
     static Sample shared;
     return shared;
 }
 
-void addModelCounters(benchmark::State& state, const Sample& s) {
+void addModelCounters(benchmark::State& state, const Sample& s)
+{
     state.counters["notes"] = static_cast<double>(s.model.notes.size());
     state.counters["tables_loaded"] = s.tables.isLoaded() ? 1 : 0;
 }
 
 // Every day of April 2004: the day's notes, holiday notes included, ordered by their short
 // descriptions as the month grid shows them.
-void BM_MonthDayLists(benchmark::State& state) {
+void BM_MonthDayLists(benchmark::State& state)
+{
     const Sample& s = sample();
     constexpr int kMonth = 4;
     constexpr int kYear = 2004;
@@ -57,9 +61,8 @@ void BM_MonthDayLists(benchmark::State& state) {
             for (const CReminder* note : s.schedule.RemindersOnDate(kMonth, day, kYear, true)) {
                 dayList.emplace_back(s.text.DescribeReminder(*note, kMonth, day, kYear, false, -1), note->id);
             }
-            std::stable_sort(dayList.begin(), dayList.end(), [](const auto& a, const auto& b) {
-                return TextCompare::less(a.first, b.first);
-            });
+            std::stable_sort(dayList.begin(), dayList.end(),
+                             [](const auto& a, const auto& b) { return TextCompare::less(a.first, b.first); });
             lines += dayList.size();
             benchmark::DoNotOptimize(dayList.data());
         }
@@ -70,7 +73,8 @@ void BM_MonthDayLists(benchmark::State& state) {
 BENCHMARK(BM_MonthDayLists)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 // Today's list on 29 December, when notices reach into the next year.
-void BM_DueToday(benchmark::State& state) {
+void BM_DueToday(benchmark::State& state)
+{
     const Sample& s = sample();
     setFixedToday(toJulian(12, 29, 2003));
     size_t due = 0;
@@ -85,4 +89,4 @@ void BM_DueToday(benchmark::State& state) {
 }
 BENCHMARK(BM_DueToday)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
-}  // namespace
+} // namespace

@@ -10,13 +10,18 @@ const char* const kFirstNames[] = {"Anna", "Bert", "Chloé", "David", "Emma", "F
 const char* const kLastNames[] = {"Smith", "Jones", "Müller", "García", "O'Neill", "Nguyen", "Dubois"};
 
 template <size_t N>
-const char* pick(const char* const (&names)[N], int i) { return names[static_cast<size_t>(i) % N]; }
+const char* pick(const char* const (&names)[N], int i)
+{
+    return names[static_cast<size_t>(i) % N];
+}
 
-uint32_t dateOfIndex(int i) {
+uint32_t dateOfIndex(int i)
+{
     return static_cast<uint32_t>(toJulian(1 + i % 12, 1 + (i * 7) % 28, 1930 + i % 70));
 }
 
-CAddress addressOf(int i) {
+CAddress addressOf(int i)
+{
     CAddress address;
     address.street = std::to_string(10 + i % 900) + " Elm Street";
     address.city = "Springfield";
@@ -27,10 +32,10 @@ CAddress addressOf(int i) {
     return address;
 }
 
-CPerson& addPerson(CDataModel& model, CFamily& household, int i, uint16_t flags) {
-    auto person = std::make_unique<CPerson>(pick(kFirstNames, i), pick(kLastNames, i / 8),
-                                            household.address.phone, "", flags, household.id,
-                                            model.people.allocateId());
+CPerson& addPerson(CDataModel& model, CFamily& household, int i, uint16_t flags)
+{
+    auto person = std::make_unique<CPerson>(pick(kFirstNames, i), pick(kLastNames, i / 8), household.address.phone, "",
+                                            flags, household.id, model.people.allocateId());
     person->birthday = dateOfIndex(i);
     person->email = "person" + std::to_string(i) + "@example.org";
     person->mailingName = person->firstName + " " + person->lastName;
@@ -40,12 +45,14 @@ CPerson& addPerson(CDataModel& model, CFamily& household, int i, uint16_t flags)
     return added;
 }
 
-void addNote(CDataModel& model, std::unique_ptr<CReminder> note) {
+void addNote(CDataModel& model, std::unique_ptr<CReminder> note)
+{
     note->id = model.notes.allocateId();
     model.notes.add(std::move(note));
 }
 
-void addPeople(CDataModel& model, const SampleModelSize& size) {
+void addPeople(CDataModel& model, const SampleModelSize& size)
+{
     for (int i = 0; i < size.individuals; ++i) {
         auto household = std::make_unique<CFamily>("", addressOf(i), "", CFamily::kIndividualHousehold,
                                                    model.households.allocateId(), model.people);
@@ -55,9 +62,8 @@ void addPeople(CDataModel& model, const SampleModelSize& size) {
     }
     for (int f = 0; f < size.families; ++f) {
         const int i = size.individuals + f;
-        auto family = std::make_unique<CFamily>(pick(kLastNames, i), addressOf(i), "family notes",
-                                                CFamily::kRealFamily, model.households.allocateId(),
-                                                model.people);
+        auto family = std::make_unique<CFamily>(pick(kLastNames, i), addressOf(i), "family notes", CFamily::kRealFamily,
+                                                model.households.allocateId(), model.people);
         CPerson& first = addPerson(model, *family, 2 * i, CPerson::kFamilyMember);
         CPerson& second = addPerson(model, *family, 2 * i + 1, CPerson::kFamilyMember);
         first.anniversary = second.anniversary = dateOfIndex(i + 3);
@@ -66,19 +72,20 @@ void addPeople(CDataModel& model, const SampleModelSize& size) {
 }
 
 // Birthdays of every real person and anniversaries of every family, then plain notes.
-void addNotes(CDataModel& model, const SampleModelSize& size) {
+void addNotes(CDataModel& model, const SampleModelSize& size)
+{
     int made = 0;
     for (const auto& [id, person] : model.people.entries()) {
         if (made >= size.notes) return;
         if (person->isHouseholdEntry()) continue;
         const Date birthday = fromJulian(person->birthday);
-        addNote(model, std::make_unique<CReminder>(id, CEvent::kBirthdayId, birthday.month, birthday.day,
-                                                   birthday.year, 0, 7, 0));
+        addNote(model, std::make_unique<CReminder>(id, CEvent::kBirthdayId, birthday.month, birthday.day, birthday.year,
+                                                   0, 7, 0));
         ++made;
         if (person->anniversary != 0 && made < size.notes) {
             const Date wedding = fromJulian(person->anniversary);
-            addNote(model, std::make_unique<CReminder>(id, CEvent::kAnniversaryId, wedding.month,
-                                                       wedding.day, wedding.year, 0, 14, 0));
+            addNote(model, std::make_unique<CReminder>(id, CEvent::kAnniversaryId, wedding.month, wedding.day,
+                                                       wedding.year, 0, 14, 0));
             ++made;
         }
     }
@@ -93,13 +100,14 @@ void addNotes(CDataModel& model, const SampleModelSize& size) {
     }
 }
 
-}  // namespace
+} // namespace
 
-void buildSampleModel(CDataModel& model, const SampleModelSize& size) {
+void buildSampleModel(CDataModel& model, const SampleModelSize& size)
+{
     model.definitions.add(CEvent::personDate("Birthday", CEvent::kPersonDate, model.definitions.allocateId()));
     model.definitions.add(CEvent::personDate("Anniversary", CEvent::kPersonDate, model.definitions.allocateId()));
-    model.definitions.add(CEvent::fixedDate("New Year's Day", CEvent::kHoliday, 1, 1,
-                                            model.definitions.allocateId(), CEvent::kDefaultOptions));
+    model.definitions.add(CEvent::fixedDate("New Year's Day", CEvent::kHoliday, 1, 1, model.definitions.allocateId(),
+                                            CEvent::kDefaultOptions));
     addPeople(model, size);
     addNotes(model, size);
 }

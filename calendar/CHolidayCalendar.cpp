@@ -14,8 +14,7 @@ constexpr int kSeptember = 9;
 // The arithmetic runs in 64 bits so that no year makes it overflow; a JDN outside 32 bits is no day.
 MonthDay monthDayIn(int64_t jdn, int year)
 {
-    if (jdn <= 0 || jdn > INT32_MAX)
-        return kNoMonthDay;
+    if (jdn <= 0 || jdn > INT32_MAX) return kNoMonthDay;
     const Date date = fromJulian(static_cast<int32_t>(jdn));
     return date.year == year ? MonthDay{date.month, date.day} : kNoMonthDay;
 }
@@ -23,8 +22,7 @@ MonthDay monthDayIn(int64_t jdn, int year)
 // month, day, year -> the date as given when it is a real day of that year, else kNoMonthDay.
 MonthDay fixedDate(int month, int day, int year)
 {
-    if (!isValidDate(month, day, year))
-        return kNoMonthDay;
+    if (!isValidDate(month, day, year)) return kNoMonthDay;
     return MonthDay{month, day};
 }
 
@@ -39,8 +37,7 @@ MonthDay nthWeekdayDate(int month, int nth, int weekday, int year)
 MonthDay lastFullWeekWednesday(int month, int year)
 {
     const int lastWednesday = nthWeekday(month, year, kWednesday, 5);
-    if (lastWednesday == -1)
-        return kNoMonthDay;
+    if (lastWednesday == -1) return kNoMonthDay;
     // Its week is whole only when Thursday to Saturday still fall in the month.
     const bool weekIsWhole = daysInMonth(month, year) - lastWednesday >= 3;
     return MonthDay{month, weekIsWhole ? lastWednesday : lastWednesday - 7};
@@ -65,25 +62,19 @@ MonthDay tuesdayAfterFirstMonday(int month, int year)
 MonthDay CHolidayCalendar::definitionDate(const CEvent& definition, int year) const
 {
     const uint16_t kind = definition.kind;
-    if (!definition.hasRule())
-        return fixedDate(definition.month, definition.day, year);
+    if (!definition.hasRule()) return fixedDate(definition.month, definition.day, year);
     if ((kind & CEvent::kNthWeekday) != 0)
         return nthWeekdayDate(definition.month, definition.nth, definition.weekday, year);
-    if ((kind & CEvent::kTableDate) != 0)
-        return tables_.tableDate(definition.tableId, year);
-    if ((kind & CEvent::kEasterRelative) != 0)
-        return easterRelative(definition.day, year);
-    if ((kind & CEvent::kLastFullWeekWednesday) != 0)
-        return lastFullWeekWednesday(definition.month, year);
-    if ((kind & CEvent::kSundayAfterFirstSeptemberMonday) != 0)
-        return sundayAfterFirstSeptemberMonday(year);
+    if ((kind & CEvent::kTableDate) != 0) return tables_.tableDate(definition.tableId, year);
+    if ((kind & CEvent::kEasterRelative) != 0) return easterRelative(definition.day, year);
+    if ((kind & CEvent::kLastFullWeekWednesday) != 0) return lastFullWeekWednesday(definition.month, year);
+    if ((kind & CEvent::kSundayAfterFirstSeptemberMonday) != 0) return sundayAfterFirstSeptemberMonday(year);
     return tuesdayAfterFirstMonday(definition.month, year);
 }
 
 MonthDay CHolidayCalendar::easterRelative(int daysAfterEaster, int year) const
 {
     const MonthDay easter = tables_.tableDate(kEasterTableId, year);
-    if (!easter.hasDate())
-        return kNoMonthDay;
+    if (!easter.hasDate()) return kNoMonthDay;
     return monthDayIn(int64_t{toJulian(easter.month, easter.day, year)} + daysAfterEaster, year);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Dates.h"
-#include "HolidayTables.h"
 #include "DefinitionDates.h"
+#include "HolidayTables.h"
 
 #include <cstdint>
 
@@ -20,7 +20,7 @@ class CHolidayCalendar : public DefinitionDates {
 public:
     static constexpr uint16_t kEasterTableId = 4000;
 
-    explicit CHolidayCalendar(const HolidayTables& tables) : tables_(tables) {}
+    explicit CHolidayCalendar(const HolidayTables& tables) : tables_(tables) { }
 
     // definition, any year -> its month and day that year, or kNoMonthDay. The first rule of
     // kind that applies decides, in the order: no rule bit (fixed date), nth weekday, table,

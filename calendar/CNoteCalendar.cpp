@@ -72,8 +72,7 @@ int everyOtherWeekDay(int month, int day, int year, int32_t startJdn)
 int leapDay(const CReminder& note, const Date& start, int month, int year, int day)
 {
     const bool personDate = note.eventId == CEvent::kBirthdayId || note.eventId == CEvent::kAnniversaryId;
-    if (personDate && start.month == 2 && start.day == 29 && month == 2 && day == 29 &&
-        daysInMonth(2, year) == 28) {
+    if (personDate && start.month == 2 && start.day == 29 && month == 2 && day == 29 && daysInMonth(2, year) == 28) {
         return 28;
     }
     return day;
@@ -81,8 +80,7 @@ int leapDay(const CReminder& note, const Date& start, int month, int year, int d
 
 } // namespace
 
-CNoteCalendar::CNoteCalendar(const CEventList& definitions, const CPersonList& people,
-                             const DefinitionDates& dates)
+CNoteCalendar::CNoteCalendar(const CEventList& definitions, const CPersonList& people, const DefinitionDates& dates)
     : definitions_(definitions), people_(people), dates_(dates)
 {
 }
@@ -125,8 +123,7 @@ int CNoteCalendar::monthOf(const CReminder& note, int month, int year, bool allo
     return monthOf(note, startOf(note), month, year, allowBefore);
 }
 
-int CNoteCalendar::monthOf(const CReminder& note, const Start& start, int month, int year,
-                           bool allowBefore) const
+int CNoteCalendar::monthOf(const CReminder& note, const Start& start, int month, int year, bool allowBefore) const
 {
     if (!usable(note)) {
         return -1;
@@ -151,14 +148,13 @@ int CNoteCalendar::monthOf(const CReminder& note, const Start& start, int month,
     }
 }
 
-int CNoteCalendar::dayInMonth(const CReminder& note, int month, int fromDay, int year,
-                              bool allowBefore) const
+int CNoteCalendar::dayInMonth(const CReminder& note, int month, int fromDay, int year, bool allowBefore) const
 {
     return dayInMonth(note, startOf(note), month, fromDay, year, allowBefore);
 }
 
-int CNoteCalendar::dayInMonth(const CReminder& note, const Start& start, int month, int fromDay,
-                              int year, bool allowBefore) const
+int CNoteCalendar::dayInMonth(const CReminder& note, const Start& start, int month, int fromDay, int year,
+                              bool allowBefore) const
 {
     if (!usable(note)) {
         return -1;
@@ -201,8 +197,7 @@ int CNoteCalendar::dayInMonth(const CReminder& note, const Start& start, int mon
         break;
     }
     // Monthly and weekly notes begin with their start: nothing earlier in the start month.
-    const bool beforeStartInMonth =
-        year == s.year && (month < s.month || (month == s.month && day < s.day));
+    const bool beforeStartInMonth = year == s.year && (month < s.month || (month == s.month && day < s.day));
     if (repeat >= kMonthlyNthWeekday && (day < 1 || beforeStartInMonth)) {
         return -1;
     }

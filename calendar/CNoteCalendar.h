@@ -70,9 +70,9 @@ public:
 private:
     // The start date of a note taken apart once per question.
     struct Start {
-        int32_t jdn;  // startDate; 0 for a note that has no start
+        int32_t jdn; // startDate; 0 for a note that has no start
         Date date;
-        int weekday;  // 0-6
+        int weekday; // 0-6
     };
 
     static Start startOf(const CReminder& note);
@@ -82,8 +82,7 @@ private:
     // yearOfDay is the year of jdn; only one-off notes read it.
     bool excludedOn(const CReminder& note, const Start& start, int32_t jdn, int yearOfDay) const;
     int monthOf(const CReminder& note, const Start& start, int month, int year, bool allowBefore) const;
-    int dayInMonth(const CReminder& note, const Start& start, int month, int fromDay, int year,
-                   bool allowBefore) const;
+    int dayInMonth(const CReminder& note, const Start& start, int month, int fromDay, int year, bool allowBefore) const;
     MonthDay holidayDate(const CReminder& note, int year) const;
 
     const CEventList& definitions_;

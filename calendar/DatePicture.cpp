@@ -23,22 +23,35 @@ enum class Padding { Default, None, Zero };
 std::string_view conversionPicture(char conversion, Padding padding)
 {
     switch (conversion) {
-    case 'd': return padding == Padding::None ? "d" : "dd";
-    case 'e': return padding == Padding::Zero ? "dd" : "d";
-    case 'm': return padding == Padding::None ? "M" : "MM";
+    case 'd':
+        return padding == Padding::None ? "d" : "dd";
+    case 'e':
+        return padding == Padding::Zero ? "dd" : "d";
+    case 'm':
+        return padding == Padding::None ? "M" : "MM";
     case 'y':
-    case 'g': return "yy";
+    case 'g':
+        return "yy";
     case 'Y':
-    case 'G': return "yyyy";
+    case 'G':
+        return "yyyy";
     case 'b':
-    case 'h': return "MMM";
-    case 'B': return "MMMM";
-    case 'D': return "MM/dd/yy";
-    case 'F': return "yyyy-MM-dd";
-    case 'n': return "\n";
-    case 't': return "\t";
-    case '%': return "%";
-    default: return {};
+    case 'h':
+        return "MMM";
+    case 'B':
+        return "MMMM";
+    case 'D':
+        return "MM/dd/yy";
+    case 'F':
+        return "yyyy-MM-dd";
+    case 'n':
+        return "\n";
+    case 't':
+        return "\t";
+    case '%':
+        return "%";
+    default:
+        return {};
     }
 }
 
@@ -54,8 +67,8 @@ std::string_view readConversion(std::string_view format, std::size_t& index)
         }
         ++index;
     }
-    while (index < format.size() && ((format[index] >= '0' && format[index] <= '9') || format[index] == 'E'
-                                     || format[index] == 'O')) {
+    while (index < format.size() &&
+           ((format[index] >= '0' && format[index] <= '9') || format[index] == 'E' || format[index] == 'O')) {
         ++index;
     }
     if (index == format.size()) {

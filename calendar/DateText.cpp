@@ -13,7 +13,7 @@ namespace {
 constexpr int kMonthNames = 5100;
 constexpr int kShortMonthNames = 5112; // January to April, then June to December
 constexpr int kMay = 5;
-constexpr int kEndingSt = 5123;        // then "nd", "rd", "th"
+constexpr int kEndingSt = 5123; // then "nd", "rd", "th"
 constexpr int kEndingTh = 5126;
 constexpr int kWeekdayNames = 5127;
 constexpr int kFirstKnownYear = 1880;
@@ -45,7 +45,7 @@ int ordinalEndingId(int n)
     if (tens > 10) {
         tens = (tens - 1) % 10 + 1; // 1-10
     }
-    const int lastDigit = n % 10;   // -9..9
+    const int lastDigit = n % 10; // -9..9
     if (tens == 1 || lastDigit < 1 || lastDigit > 3) {
         return kEndingTh;
     }
@@ -67,10 +67,17 @@ struct PictureShape {
 std::optional<DatePart> partOfLetter(char c)
 {
     switch (c) {
-    case 'M': case 'm': return DatePart::Month;
-    case 'D': case 'd': return DatePart::Day;
-    case 'Y': case 'y': return DatePart::Year;
-    default: return std::nullopt;
+    case 'M':
+    case 'm':
+        return DatePart::Month;
+    case 'D':
+    case 'd':
+        return DatePart::Day;
+    case 'Y':
+    case 'y':
+        return DatePart::Year;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -186,7 +193,7 @@ std::string shortDateTextFor(std::string_view picture, int month, int day, int y
         }
         first = false;
         result += part == DatePart::Month ? monthPart(shape, month)
-            : part == DatePart::Day       ? dayPart(shape, day)
+                  : part == DatePart::Day ? dayPart(shape, day)
                                           : yearPart(shape, year);
     }
     return result;

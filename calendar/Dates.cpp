@@ -5,8 +5,8 @@ namespace {
 constexpr int64_t kJulianOfMarchFirstYearZero = 1721119; // JDN of 1 March of year 0
 constexpr int64_t kDaysPer400Years = 146097;
 constexpr int64_t kDaysPer4Years = 1461;
-constexpr int64_t kKnownSunday = 2445127;                // JDN of a Sunday (6 June 1982)
-constexpr int kLeapYear = 2000;                          // any leap year, for a month whose year is not set
+constexpr int64_t kKnownSunday = 2445127; // JDN of a Sunday (6 June 1982)
+constexpr int kLeapYear = 2000;           // any leap year, for a month whose year is not set
 
 // month, day, year of any size -> JDN in 64 bits, before any wrap to 32 bits.
 int64_t julianDay(int month, int day, int64_t year)
@@ -17,8 +17,8 @@ int64_t julianDay(int month, int day, int64_t year)
     const int64_t shiftedYear = month < 3 ? year - 1 : year;
     const int64_t century = shiftedYear / 100;
     const int64_t yearOfCentury = shiftedYear - 100 * century; // -99..99, truncating division
-    return (kDaysPer400Years * century) / 4 + (kDaysPer4Years * yearOfCentury) / 4
-        + (153 * shiftedMonth + 2) / 5 + day + kJulianOfMarchFirstYearZero;
+    return (kDaysPer400Years * century) / 4 + (kDaysPer4Years * yearOfCentury) / 4 + (153 * shiftedMonth + 2) / 5 +
+           day + kJulianOfMarchFirstYearZero;
 }
 
 // weekday of a 64-bit JDN -> 0-6.

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr uint16_t kNoTableId = 0xFFFF;
-constexpr uint16_t kNoDateWord = 0xFFFF;  // both words of a stored pair for a year without a date
+constexpr uint16_t kNoDateWord = 0xFFFF; // both words of a stored pair for a year without a date
 
 bool isLeapYear(int year)
 {
@@ -21,13 +21,10 @@ bool isLeapYear(int year)
 std::optional<MonthDay> tableDateOf(uint16_t month, uint16_t day, int year)
 {
     static constexpr int kMonthLength[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month == kNoDateWord && day == kNoDateWord)
-        return kNoMonthDay;
-    if (month < 1 || month > 12 || day < 1)
-        return std::nullopt;
+    if (month == kNoDateWord && day == kNoDateWord) return kNoMonthDay;
+    if (month < 1 || month > 12 || day < 1) return std::nullopt;
     const int length = kMonthLength[month - 1] + ((month == 2 && isLeapYear(year)) ? 1 : 0);
-    if (day > length)
-        return std::nullopt;
+    if (day > length) return std::nullopt;
     return MonthDay{month, day};
 }
 
@@ -37,8 +34,7 @@ std::string firstCharacters(const std::string& text, size_t maxCharacters)
     size_t characters = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         const bool startsCharacter = (static_cast<uint8_t>(text[i]) & 0xC0) != 0x80;
-        if (startsCharacter && ++characters > maxCharacters)
-            return text.substr(0, i);
+        if (startsCharacter && ++characters > maxCharacters) return text.substr(0, i);
     }
     return text;
 }
@@ -92,22 +88,19 @@ template <typename FindResource>
 bool HolidayTables::readFrom(const FindResource& find)
 {
     const std::optional<std::span<const uint8_t>> index = find(kIndexResourceName);
-    if (!index)
-        return false;
+    if (!index) return false;
     ResourceReader reader(*index);
     const std::optional<uint16_t> version = reader.readWord();
     const std::optional<uint16_t> count = reader.readWord();
     const std::optional<uint16_t> years = reader.readWord();
     const std::optional<uint16_t> firstYear = reader.readWord();
-    if (!firstYear || size_t{*count} > reader.remaining() / 2)
-        return false;
+    if (!firstYear || size_t{*count} > reader.remaining() / 2) return false;
     std::vector<Table> tables;
     tables.reserve(*count);
     for (uint16_t i = 0; i < *count; ++i) {
         const std::optional<std::span<const uint8_t>> bytes = find(*reader.readWord());
         std::optional<Table> table = bytes ? readTable(*bytes, *firstYear, *years) : std::nullopt;
-        if (!table)
-            return false;
+        if (!table) return false;
         tables.push_back(std::move(*table));
     }
     tables_ = std::move(tables);
@@ -125,8 +118,7 @@ std::optional<HolidayTables::Table> HolidayTables::readTable(std::span<const uin
     const std::optional<std::string> name = reader.readText();
     const std::optional<uint16_t> id = name ? reader.readWord() : std::nullopt;
     const std::optional<uint16_t> flags = id ? reader.readWord() : std::nullopt;
-    if (!flags)
-        return std::nullopt;
+    if (!flags) return std::nullopt;
     Table table{firstCharacters(*name, kMaxNameCharacters), *id, *flags, {}};
     const size_t stored = std::min<size_t>(years, reader.remaining() / 4);
     table.dates.reserve(stored);
@@ -134,8 +126,7 @@ std::optional<HolidayTables::Table> HolidayTables::readTable(std::span<const uin
         const uint16_t month = *reader.readWord();
         const uint16_t day = *reader.readWord();
         const std::optional<MonthDay> date = tableDateOf(month, day, firstYear + static_cast<int>(i));
-        if (!date)
-            return std::nullopt;
+        if (!date) return std::nullopt;
         table.dates.push_back(*date);
     }
     return table;
@@ -168,8 +159,7 @@ uint16_t HolidayTables::tableFlags(int i) const
 MonthDay HolidayTables::tableDate(uint16_t tableId, int year) const
 {
     const auto table = std::ranges::find(tables_, tableId, &Table::id);
-    if (table == tables_.end() || year < firstYear_ || year - firstYear_ >= years_)
-        return kNoMonthDay;
+    if (table == tables_.end() || year < firstYear_ || year - firstYear_ >= years_) return kNoMonthDay;
     const auto offset = static_cast<size_t>(year - firstYear_);
     return offset < table->dates.size() ? table->dates[offset] : kNoMonthDay;
 }

@@ -60,10 +60,11 @@ public:
 
 private:
     struct Table {
-        std::string name;            // at most kMaxNameCharacters characters
-        uint16_t id;                 // the id tableDate looks tables up by
-        uint16_t flags;              // 0x0100 Jewish holidays, 0x8000 regional and other faiths'
-        std::vector<MonthDay> dates; // from firstYear on, kNoMonthDay for none; at most yearsPerTable, fewer when the resource is shorter
+        std::string name; // at most kMaxNameCharacters characters
+        uint16_t id;      // the id tableDate looks tables up by
+        uint16_t flags;   // 0x0100 Jewish holidays, 0x8000 regional and other faiths'
+        std::vector<MonthDay>
+            dates; // from firstYear on, kNoMonthDay for none; at most yearsPerTable, fewer when the resource is shorter
     };
 
     template <typename FindResource>

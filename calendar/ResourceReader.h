@@ -10,7 +10,7 @@
 // the remaining bytes cannot satisfy gives nothing and leaves the position where it was.
 class ResourceReader {
 public:
-    explicit ResourceReader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
+    explicit ResourceReader(std::span<const uint8_t> bytes) : bytes_(bytes) { }
 
     std::optional<uint16_t> readWord();
 
@@ -21,5 +21,5 @@ public:
 
 private:
     std::span<const uint8_t> bytes_;
-    size_t pos_ = 0;  // never beyond bytes_.size()
+    size_t pos_ = 0; // never beyond bytes_.size()
 };

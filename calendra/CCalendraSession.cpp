@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kDataFileName = "planr32.dat";
 
-}  // namespace
+} // namespace
 
 struct CCalendraSession::OpenData {
     HolidayTables tables;
@@ -25,11 +25,14 @@ struct CCalendraSession::OpenData {
     CDayTexts texts{model.notes, calendar};
 };
 
-CCalendraSession::CCalendraSession(platform::ResourceDirectoryView resources) : resources_(resources) {}
+CCalendraSession::CCalendraSession(platform::ResourceDirectoryView resources) : resources_(resources)
+{
+}
 
 CCalendraSession::~CCalendraSession() = default;
 
-bool CCalendraSession::open(const std::string& folder) {
+bool CCalendraSession::open(const std::string& folder)
+{
     close();
     auto data = std::make_unique<OpenData>();
     // Without the tables the holidays that need them simply have no date.
@@ -47,9 +50,13 @@ bool CCalendraSession::open(const std::string& folder) {
     return true;
 }
 
-void CCalendraSession::close() { data_.reset(); }
+void CCalendraSession::close()
+{
+    data_.reset();
+}
 
-void CCalendraSession::generate(int month, int year, char** texts, size_t bufferSize) const {
+void CCalendraSession::generate(int month, int year, char** texts, size_t bufferSize) const
+{
     if (!data_) {
         for (int day = 1; day <= daysInMonth(month, year); ++day) copyDayText({}, texts[day - 1], bufferSize);
         return;
@@ -58,7 +65,8 @@ void CCalendraSession::generate(int month, int year, char** texts, size_t buffer
     for (size_t day = 0; day < dayTexts.size(); ++day) copyDayText(dayTexts[day], texts[day], bufferSize);
 }
 
-void copyDayText(const std::string& text, char* buffer, size_t size) {
+void copyDayText(const std::string& text, char* buffer, size_t size)
+{
     size_t length = text.size();
     if (length >= size) {
         const size_t lastLineEnd = text.rfind('\n', size - 2);

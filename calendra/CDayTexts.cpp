@@ -16,14 +16,16 @@ namespace {
 constexpr uint16_t kNeverShown = CReminder::kSuppressed | CReminder::kHidden;
 constexpr size_t kMaxPeopleNamed = 2;
 
-}  // namespace
+} // namespace
 
-CDayTexts::CDayTexts(const CReminderList& notes, const CNoteCalendar& calendar)
-    : notes_(notes), calendar_(calendar) {}
+CDayTexts::CDayTexts(const CReminderList& notes, const CNoteCalendar& calendar) : notes_(notes), calendar_(calendar)
+{
+}
 
 // Hot path of the card program's month: a note whose month is another one is asked once, not
 // once per day.
-std::vector<std::string> CDayTexts::monthTexts(int month, int year) const {
+std::vector<std::string> CDayTexts::monthTexts(int month, int year) const
+{
     std::vector<const CReminder*> candidates;
     for (const auto& [id, note] : notes_.entries()) {
         if ((note->kind & kNeverShown) == 0 && calendar_.monthOf(*note, month, year, false) == month) {
@@ -43,7 +45,8 @@ std::vector<std::string> CDayTexts::monthTexts(int month, int year) const {
     return texts;
 }
 
-std::string CDayTexts::noteLine(const CReminder& note, int year) const {
+std::string CDayTexts::noteLine(const CReminder& note, int year) const
+{
     if (note.eventId == CEvent::kBirthdayId || note.eventId == CEvent::kAnniversaryId) {
         return personDateLine(note, year);
     }
@@ -56,7 +59,8 @@ std::string CDayTexts::noteLine(const CReminder& note, int year) const {
 
 // "Ann S. - 1st Birthday", "John & Mary - 10th Anniversary": names, then the years reached
 // when they are known and at least one, then the definition's name.
-std::string CDayTexts::personDateLine(const CReminder& note, int year) const {
+std::string CDayTexts::personDateLine(const CReminder& note, int year) const
+{
     const CPersonList& people = calendar_.people();
     const CPerson* first = note.people.empty() ? nullptr : people.lookup(note.people[0]);
     const CPerson* second = note.people.size() == 2 ? people.lookup(note.people[1]) : nullptr;
@@ -76,7 +80,8 @@ std::string CDayTexts::personDateLine(const CReminder& note, int year) const {
 
 // At most two of the note's people by short name (a household entry by its first name, the
 // family's name), then "..." when the note concerns more.
-std::string CDayTexts::peopleText(const CReminder& note) const {
+std::string CDayTexts::peopleText(const CReminder& note) const
+{
     std::string text;
     size_t named = 0;
     for (const uint16_t id : note.people) {
@@ -91,6 +96,7 @@ std::string CDayTexts::peopleText(const CReminder& note) const {
     return text;
 }
 
-std::string CDayTexts::shortName(const CPerson& person) {
+std::string CDayTexts::shortName(const CPerson& person)
+{
     return person.firstName + " " + std::string(utf8Initial(person.lastName)) + ".";
 }

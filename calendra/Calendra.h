@@ -26,7 +26,7 @@ extern "C" {
  * Returns 1 when the file was opened and read, 0 when it cannot be opened or is damaged; after
  * 0 nothing of the file is held.
  */
-int VormaDatOpen(const char *folder);
+int VormaDatOpen(const char* folder);
 
 /* Forgets the data read by VormaDatOpen. */
 void VormaDatClose(void);
@@ -37,7 +37,7 @@ void VormaDatClose(void);
  * hold at least as many buffers as the month has days. Without an open data file every day
  * text is empty.
  */
-void VormaDatGenerateData(int month, int year, char **texts);
+void VormaDatGenerateData(int month, int year, char** texts);
 
 #ifdef __cplusplus
 }

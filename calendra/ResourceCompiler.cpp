@@ -18,12 +18,10 @@ namespace {
 std::optional<std::string> readWholeFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
+    if (!in) return std::nullopt;
     std::ostringstream text;
     text << in.rdbuf();
-    if (in.bad())
-        return std::nullopt;
+    if (in.bad()) return std::nullopt;
     return text.str();
 }
 
@@ -55,7 +53,8 @@ int main(int argc, char** argv)
         std::cerr << scriptPath << ":" << script.errorLine() << ": error: " << script.error() << "\n";
         return 1;
     }
-    const std::string source = resourceSource(script.resources(), std::filesystem::path(scriptPath).filename().string());
+    const std::string source =
+        resourceSource(script.resources(), std::filesystem::path(scriptPath).filename().string());
     if (!writeWholeFile(outputPath, source)) {
         std::cerr << outputPath << ": error: cannot write the resource source\n";
         std::error_code ignored;

@@ -24,7 +24,7 @@ struct Token {
 };
 
 struct IndexLine {
-    int line = 0;  // 0 until the script has one
+    int line = 0; // 0 until the script has one
     std::string name;
     uint16_t version = 0;
     uint16_t years = 0;
@@ -32,7 +32,7 @@ struct IndexLine {
 };
 
 struct OrderLine {
-    int line = 0;  // 0 until the script has one
+    int line = 0; // 0 until the script has one
     std::vector<uint16_t> tableIds;
 };
 
@@ -42,8 +42,8 @@ struct TableDefinition {
     uint16_t tableId;
     uint16_t flags;
     std::string name;
-    std::vector<std::pair<uint16_t, uint16_t>> dates;  // month/day, or kNoDate/kNoDate
-    std::vector<int> dateLines;                        // the line of each date
+    std::vector<std::pair<uint16_t, uint16_t>> dates; // month/day, or kNoDate/kNoDate
+    std::vector<int> dateLines;                       // the line of each date
 };
 
 bool isSpace(char c)
@@ -56,14 +56,11 @@ std::vector<Token> tokenize(std::string_view text, int line)
     std::vector<Token> tokens;
     size_t pos = 0;
     while (true) {
-        while (pos < text.size() && isSpace(text[pos]))
-            ++pos;
-        if (pos == text.size())
-            return tokens;
+        while (pos < text.size() && isSpace(text[pos])) ++pos;
+        if (pos == text.size()) return tokens;
         if (text[pos] == '"') {
             const size_t close = text.find('"', pos + 1);
-            if (close == std::string_view::npos)
-                throw ScriptFault{line, "a quoted name has no closing quote"};
+            if (close == std::string_view::npos) throw ScriptFault{line, "a quoted name has no closing quote"};
             if (close + 1 < text.size() && !isSpace(text[close + 1]))
                 throw ScriptFault{line, "a quoted name must be followed by a space or the end of the line"};
             tokens.push_back({std::string(text.substr(pos + 1, close - pos - 1)), true});
@@ -85,24 +82,21 @@ std::optional<uint16_t> parseWord(std::string_view text)
     }
     unsigned value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value > 0xFFFF)
-        return std::nullopt;
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value > 0xFFFF) return std::nullopt;
     return static_cast<uint16_t>(value);
 }
 
 uint16_t wordField(const Token& token, int line, std::string_view what)
 {
     const std::optional<uint16_t> value = token.quoted ? std::nullopt : parseWord(token.text);
-    if (!value)
-        throw ScriptFault{line, std::string(what) + " \"" + token.text + "\" is not a number from 0 to 65535"};
+    if (!value) throw ScriptFault{line, std::string(what) + " \"" + token.text + "\" is not a number from 0 to 65535"};
     return *value;
 }
 
 uint16_t resourceIdField(const Token& token, int line)
 {
     const uint16_t id = wordField(token, line, "the resource id");
-    if (id == 0)
-        throw ScriptFault{line, "a resource id must be from 1 to 65535"};
+    if (id == 0) throw ScriptFault{line, "a resource id must be from 1 to 65535"};
     return id;
 }
 
@@ -110,8 +104,7 @@ uint16_t resourceIdField(const Token& token, int line)
 std::pair<uint16_t, uint16_t> dateField(const Token& token, int line)
 {
     static constexpr int kMonthLength[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (!token.quoted && token.text == "-")
-        return {kNoDate, kNoDate};
+    if (!token.quoted && token.text == "-") return {kNoDate, kNoDate};
     const size_t slash = token.text.find('/');
     const std::string_view text(token.text);
     const std::optional<uint16_t> month = slash == std::string::npos ? std::nullopt : parseWord(text.substr(0, slash));
@@ -127,12 +120,14 @@ bool isResourceName(const Token& token)
     const auto isNameChar = [](char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
     };
-    return !token.quoted && !text.empty() && !(text[0] >= '0' && text[0] <= '9') && std::ranges::all_of(text, isNameChar);
+    return !token.quoted && !text.empty() && !(text[0] >= '0' && text[0] <= '9') &&
+           std::ranges::all_of(text, isNameChar);
 }
 
 size_t characterCount(const std::string& utf8)
 {
-    return static_cast<size_t>(std::ranges::count_if(utf8, [](char c) { return (static_cast<uint8_t>(c) & 0xC0) != 0x80; }));
+    return static_cast<size_t>(
+        std::ranges::count_if(utf8, [](char c) { return (static_cast<uint8_t>(c) & 0xC0) != 0x80; }));
 }
 
 void appendWord(std::vector<uint8_t>& bytes, uint16_t value)
@@ -164,8 +159,7 @@ private:
 void ScriptReader::readLine(int line, std::string_view text)
 {
     const std::vector<Token> tokens = tokenize(text, line);
-    if (tokens.empty() || (!tokens[0].quoted && tokens[0].text.starts_with('#')))
-        return;
+    if (tokens.empty() || (!tokens[0].quoted && tokens[0].text.starts_with('#'))) return;
     const std::string keyword = tokens[0].quoted ? std::string() : tokens[0].text;
     if (keyword == "index")
         readIndex(line, tokens);
@@ -186,7 +180,8 @@ void ScriptReader::readIndex(int line, const std::vector<Token>& tokens)
     if (tokens.size() != 5)
         throw ScriptFault{line, "an index line is: index <name> <version> <years per table> <first year>"};
     if (!isResourceName(tokens[1]))
-        throw ScriptFault{line, "\"" + tokens[1].text + "\" is not a resource name (a letter, then letters, digits or _)"};
+        throw ScriptFault{line,
+                          "\"" + tokens[1].text + "\" is not a resource name (a letter, then letters, digits or _)"};
     index_ = {line, tokens[1].text, wordField(tokens[2], line, "the version"),
               wordField(tokens[3], line, "the years per table"), wordField(tokens[4], line, "the first year")};
 }
@@ -201,8 +196,7 @@ void ScriptReader::readOrder(int line, const std::vector<Token>& tokens)
     std::set<uint16_t> seen;
     for (size_t i = 1; i < tokens.size(); ++i) {
         const uint16_t id = resourceIdField(tokens[i], line);
-        if (!seen.insert(id).second)
-            throw ScriptFault{line, "table " + std::to_string(id) + " is listed twice"};
+        if (!seen.insert(id).second) throw ScriptFault{line, "table " + std::to_string(id) + " is listed twice"};
         order_.tableIds.push_back(id);
     }
 }
@@ -214,22 +208,27 @@ void ScriptReader::readTable(int line, const std::vector<Token>& tokens)
     const uint16_t resourceId = resourceIdField(tokens[1], line);
     for (const TableDefinition& table : tables_) {
         if (table.resourceId == resourceId)
-            throw ScriptFault{line, "table " + std::to_string(resourceId) + " is already defined on line " + std::to_string(table.line)};
+            throw ScriptFault{line, "table " + std::to_string(resourceId) + " is already defined on line " +
+                                        std::to_string(table.line)};
     }
     const std::string& name = tokens[4].text;
     if (name.empty() || characterCount(name) > kMaxNameCharacters)
         throw ScriptFault{line, "a table name has from 1 to 31 characters"};
     if (std::ranges::any_of(name, [](char c) { return static_cast<uint8_t>(c) < 0x20; }))
         throw ScriptFault{line, "a table name holds no control characters"};
-    tables_.push_back({line, resourceId, wordField(tokens[2], line, "the table id"), wordField(tokens[3], line, "the flags"), name, {}, {}});
+    tables_.push_back({line,
+                       resourceId,
+                       wordField(tokens[2], line, "the table id"),
+                       wordField(tokens[3], line, "the flags"),
+                       name,
+                       {},
+                       {}});
 }
 
 void ScriptReader::readDates(int line, const std::vector<Token>& tokens)
 {
-    if (tables_.empty())
-        throw ScriptFault{line, "a dates line must follow a table line"};
-    if (tokens.size() < 2)
-        throw ScriptFault{line, "a dates line lists at least one date"};
+    if (tables_.empty()) throw ScriptFault{line, "a dates line must follow a table line"};
+    if (tokens.size() < 2) throw ScriptFault{line, "a dates line lists at least one date"};
     TableDefinition& table = tables_.back();
     for (size_t i = 1; i < tokens.size(); ++i) {
         table.dates.push_back(dateField(tokens[i], line));
@@ -239,16 +238,12 @@ void ScriptReader::readDates(int line, const std::vector<Token>& tokens)
 
 std::vector<ScriptResource> ScriptReader::finish() const
 {
-    if (index_.line == 0)
-        throw ScriptFault{0, "the script has no index line"};
-    if (order_.line == 0)
-        throw ScriptFault{0, "the script has no order line"};
+    if (index_.line == 0) throw ScriptFault{0, "the script has no index line"};
+    if (order_.line == 0) throw ScriptFault{0, "the script has no order line"};
     checkOrderMatchesTables();
-    for (const TableDefinition& table : tables_)
-        checkLeapDays(table);
+    for (const TableDefinition& table : tables_) checkLeapDays(table);
     std::vector<ScriptResource> resources{indexResource()};
-    for (const TableDefinition& table : tables_)
-        resources.push_back(tableResource(table));
+    for (const TableDefinition& table : tables_) resources.push_back(tableResource(table));
     return resources;
 }
 
@@ -260,7 +255,8 @@ void ScriptReader::checkOrderMatchesTables() const
     }
     for (const TableDefinition& table : tables_) {
         if (std::ranges::find(order_.tableIds, table.resourceId) == order_.tableIds.end())
-            throw ScriptFault{table.line, "table " + std::to_string(table.resourceId) + " is not listed in the order line"};
+            throw ScriptFault{table.line,
+                              "table " + std::to_string(table.resourceId) + " is not listed in the order line"};
         if (table.dates.empty())
             throw ScriptFault{table.line, "table " + std::to_string(table.resourceId) + " has no dates line"};
     }
@@ -273,7 +269,8 @@ void ScriptReader::checkLeapDays(const TableDefinition& table) const
         const long year = index_.firstYear + static_cast<long>(i);
         const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
         if (table.dates[i] == std::pair<uint16_t, uint16_t>{2, 29} && !leap)
-            throw ScriptFault{table.dateLines[i], "2/29 falls in " + std::to_string(year) + ", which is not a leap year"};
+            throw ScriptFault{table.dateLines[i],
+                              "2/29 falls in " + std::to_string(year) + ", which is not a leap year"};
     }
 }
 
@@ -284,8 +281,7 @@ ScriptResource ScriptReader::indexResource() const
     appendWord(resource.bytes, static_cast<uint16_t>(order_.tableIds.size()));
     appendWord(resource.bytes, index_.years);
     appendWord(resource.bytes, index_.firstYear);
-    for (const uint16_t id : order_.tableIds)
-        appendWord(resource.bytes, id);
+    for (const uint16_t id : order_.tableIds) appendWord(resource.bytes, id);
     return resource;
 }
 

@@ -10,9 +10,9 @@
 
 // One raw-data resource, known by numeric id or (when id is 0) by name.
 struct ScriptResource {
-    uint16_t id;                 // 1-65535, or 0 for a named resource
-    std::string name;            // the name of a named resource, empty otherwise
-    std::vector<uint8_t> bytes;  // the resource's contents, little-endian WORDs
+    uint16_t id;                // 1-65535, or 0 for a named resource
+    std::string name;           // the name of a named resource, empty otherwise
+    std::vector<uint8_t> bytes; // the resource's contents, little-endian WORDs
 };
 
 class ResourceScript {

@@ -41,11 +41,9 @@ std::string resourceSource(const std::vector<ScriptResource>& resources, std::st
                          "#include \"platform/ResourceDirectory.h\"\n\n"
                          "#include <cstdint>\n\n"
                          "namespace {\n\n";
-    for (size_t i = 0; i < resources.size(); ++i)
-        source += blobDefinition(resources[i], i);
+    for (size_t i = 0; i < resources.size(); ++i) source += blobDefinition(resources[i], i);
     source += "constexpr AlmanoraResourceEntry kEntries[] = {\n";
-    for (size_t i = 0; i < resources.size(); ++i)
-        source += directoryEntry(resources[i], i);
+    for (size_t i = 0; i < resources.size(); ++i) source += directoryEntry(resources[i], i);
     source += "};\n\n} // namespace\n\n"
               "const AlmanoraResourceDirectory almanora_resource_directory{kAlmanoraResourceLayout, " +
               std::to_string(resources.size()) + ", kEntries};\n";

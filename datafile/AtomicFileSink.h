@@ -7,7 +7,7 @@
 
 class AtomicFileSink : public ByteSink {
 public:
-    explicit AtomicFileSink(platform::AtomicFile& file) : file_(file) {}
+    explicit AtomicFileSink(platform::AtomicFile& file) : file_(file) { }
     // Throws FileError when the file takes fewer bytes than given (a full disk, a failing device).
     void write(const uint8_t* data, size_t size) override;
 

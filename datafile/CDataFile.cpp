@@ -20,18 +20,18 @@ namespace {
 using platform::MessageAnswer;
 using platform::MessageButtons;
 
-constexpr int kCannotCreateMessage = 5300;   // "Error opening Almanora data file."
-constexpr int kCannotWriteMessage = 5301;    // "Error closing Almanora data file."
+constexpr int kCannotCreateMessage = 5300; // "Error opening Almanora data file."
+constexpr int kCannotWriteMessage = 5301;  // "Error closing Almanora data file."
 constexpr int kCreateDefaultsQuestion = 5302;
 constexpr int kBadPathMessage = 5313;
 constexpr int kCompactingMessage = 5316;
-constexpr int kKeptAsideMessage = 5318;      // %s: where the unreadable file now is
-constexpr int kUseBackupQuestion = 5319;     // %s: the backup
+constexpr int kKeptAsideMessage = 5318;  // %s: where the unreadable file now is
+constexpr int kUseBackupQuestion = 5319; // %s: the backup
 constexpr int kBadHouseholdMessage = 5447;
 
 bool fileExists(const std::string& path)
 {
-    struct stat info {};
+    struct stat info { };
     return ::stat(path.c_str(), &info) == 0;
 }
 
@@ -40,8 +40,7 @@ std::string textWithPath(int stringId, const std::string& path)
 {
     std::string text(coreString(stringId));
     const size_t slot = text.find("%s");
-    if (slot != std::string::npos)
-        text.replace(slot, 2, path);
+    if (slot != std::string::npos) text.replace(slot, 2, path);
     return text;
 }
 
@@ -49,12 +48,8 @@ std::string textWithPath(int stringId, const std::string& path)
 
 CDataFile::CDataFile(CDataModel& model, std::string dataFolder, CSettings& settings, platform::Profile winIni,
                      platform::UserMessages& programMessages, platform::UserMessages& systemMessages)
-    : model_(model),
-      dataFolder_(std::move(dataFolder)),
-      settings_(settings),
-      cardProgram_(std::move(winIni), dataFolder_),
-      programMessages_(programMessages),
-      systemMessages_(systemMessages)
+    : model_(model), dataFolder_(std::move(dataFolder)), settings_(settings),
+      cardProgram_(std::move(winIni), dataFolder_), programMessages_(programMessages), systemMessages_(systemMessages)
 {
 }
 
@@ -87,8 +82,7 @@ CDataFile::LoadOutcome CDataFile::load(bool quiet, bool tryDefaults)
     case DataFileReadResult::Outcome::OpenFailed:
         return afterOpenFailure(read.error, messages);
     case DataFileReadResult::Outcome::Damaged:
-        if (source.kind == SourceKind::DataFile)
-            return recoverDamaged(messages);
+        if (source.kind == SourceKind::DataFile) return recoverDamaged(messages);
         break;
     case DataFileReadResult::Outcome::ReadFailed:
         break;
@@ -101,9 +95,9 @@ CDataFile::LoadOutcome CDataFile::load(bool quiet, bool tryDefaults)
 CDataFile::Source CDataFile::chooseSource(bool tryDefaults)
 {
     Source dataFile{dataFilePath(), SourceKind::DataFile};
-    if (!tryDefaults || fileExists(dataFile.path))
-        return dataFile;
-    if (const std::optional<std::string> defaultFile = cardProgram_.defaultDataFile(); defaultFile && fileExists(*defaultFile))
+    if (!tryDefaults || fileExists(dataFile.path)) return dataFile;
+    if (const std::optional<std::string> defaultFile = cardProgram_.defaultDataFile();
+        defaultFile && fileExists(*defaultFile))
         return {*defaultFile, SourceKind::DefaultFile};
     if (settings_.readNumber(settings::kImportOndrel) != 0) {
         if (const std::optional<std::string> olderFile = cardProgram_.olderProductFile())
@@ -121,15 +115,13 @@ CDataFile::LoadOutcome CDataFile::adoptLoaded(SourceKind kind)
         saved = save();
         dirty_ = dirty_ || !saved;
     }
-    if (saved || kind != SourceKind::OlderProductFile)
-        clearImportFlag();
+    if (saved || kind != SourceKind::OlderProductFile) clearImportFlag();
     return LoadOutcome::Loaded;
 }
 
 void CDataFile::clearImportFlag()
 {
-    if (settings_.readNumber(settings::kImportOndrel) != 0)
-        settings_.writeNumber(settings::kImportOndrel, 0);
+    if (settings_.readNumber(settings::kImportOndrel) != 0) settings_.writeNumber(settings::kImportOndrel, 0);
 }
 
 CDataFile::LoadOutcome CDataFile::afterOpenFailure(int error, platform::UserMessages& messages) const
@@ -160,8 +152,7 @@ CDataFile::LoadOutcome CDataFile::askForDefaults(platform::UserMessages& message
 // the default data. A file that cannot be moved stops the program, so that no save replaces it.
 CDataFile::LoadOutcome CDataFile::recoverDamaged(platform::UserMessages& messages)
 {
-    if (!keepDamagedAside(dataFilePath(), messages))
-        return LoadOutcome::Fatal;
+    if (!keepDamagedAside(dataFilePath(), messages)) return LoadOutcome::Fatal;
     return offerBackup(messages);
 }
 
@@ -176,23 +167,21 @@ CDataFile::LoadOutcome CDataFile::offerBackup(platform::UserMessages& messages)
 {
     const std::optional<std::string> backup =
         platform::findFileIgnoringCase(dataFolder_, std::string(datafile::kBackupFileName));
-    if (!backup)
-        return askForDefaults(messages);
+    if (!backup) return askForDefaults(messages);
     CDataModel trial;
     const DataFileReadResult read = readDataFile(*backup, {}, trial);
     if (read.outcome == DataFileReadResult::Outcome::Damaged && !keepDamagedAside(*backup, messages))
         return LoadOutcome::Fatal;
-    if (read.outcome != DataFileReadResult::Outcome::Loaded)
-        return askForDefaults(messages);
-    if (messages.showMessageText(textWithPath(kUseBackupQuestion, *backup), MessageButtons::YesNo) != MessageAnswer::Yes) {
+    if (read.outcome != DataFileReadResult::Outcome::Loaded) return askForDefaults(messages);
+    if (messages.showMessageText(textWithPath(kUseBackupQuestion, *backup), MessageButtons::YesNo) !=
+        MessageAnswer::Yes) {
         // The next save with backup would replace it: keep what the user turned down.
         keepAside(*backup, "declined");
         return LoadOutcome::CreateDefaults;
     }
     if (readDataFile(*backup, {}, model_).outcome != DataFileReadResult::Outcome::Loaded)
         return askForDefaults(messages);
-    if (!save())
-        dirty_ = true;
+    if (!save()) dirty_ = true;
     return LoadOutcome::Loaded;
 }
 
@@ -206,8 +195,7 @@ bool CDataFile::save(const std::string& path, bool makeBackup, bool quiet)
     platform::AtomicFile file(target);
     if (const int error = file.create()) {
         std::fprintf(stderr, "\nFile open failed: error code 0x%X!\n\n", static_cast<unsigned>(error));
-        if (!quiet)
-            programMessages_.showMessage(kCannotCreateMessage, MessageButtons::Ok);
+        if (!quiet) programMessages_.showMessage(kCannotCreateMessage, MessageButtons::Ok);
         return false;
     }
     if (!writeModel(file) || file.commit(backup) != 0) {
@@ -234,8 +222,7 @@ bool CDataFile::writeModel(platform::AtomicFile& file)
 
 void CDataFile::saveIfDirty()
 {
-    if (dirty_ && save())
-        dirty_ = false;
+    if (dirty_ && save()) dirty_ = false;
 }
 
 // ---- compaction and checks -------------------------------------------------------------------
@@ -247,17 +234,13 @@ bool CDataFile::compactIfNeeded()
     const bool notes = model_.notes.nextId > threshold;
     const bool households = model_.households.nextId > threshold;
     const bool people = model_.people.nextId > threshold;
-    if (!notes && !households && !people)
-        return false;
+    if (!notes && !households && !people) return false;
     systemMessages_.showMessage(kCompactingMessage, MessageButtons::Ok);
     save(datafile::fileInFolder(dataFolder_, datafile::kCompactionCopyName));
     // Notes first: renumbering people rewrites the notes' person links, not their own IDs.
-    if (notes)
-        model_.renumberNotes();
-    if (households)
-        model_.renumberHouseholds();
-    if (people)
-        model_.renumberPeople();
+    if (notes) model_.renumberNotes();
+    if (households) model_.renumberHouseholds();
+    if (people) model_.renumberPeople();
     dirty_ = true;
     return true;
 }
@@ -266,8 +249,7 @@ void CDataFile::checkHouseholds()
 {
     for (const uint16_t id : model_.households.ids()) {
         const CFamily* household = model_.households.lookup(id);
-        if (household == nullptr || !household->name.empty())
-            continue;
+        if (household == nullptr || !household->name.empty()) continue;
         programMessages_.showMessage(kBadHouseholdMessage, MessageButtons::Ok);
         model_.notes.removeForPeople(household->members);
         model_.households.removeFamily(id, model_.people);
@@ -294,8 +276,7 @@ bool CDataFile::openAtStart(const HolidayTables& tables, bool quiet, bool tryDef
 
 void CDataFile::runHouseholdCheckIfAsked()
 {
-    if ((settings_.readNumber(settings::kDebugInfo) & settings::kDebugHouseholdCheck) != 0)
-        checkHouseholds();
+    if ((settings_.readNumber(settings::kDebugInfo) & settings::kDebugHouseholdCheck) != 0) checkHouseholds();
 }
 
 void CDataFile::saveAtEnd(bool quietBackupSave)

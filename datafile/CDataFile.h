@@ -10,10 +10,10 @@
 
 #include "CCardProgramFiles.h"
 #include "CDataModel.h"
-#include "settings/CSettings.h"
 #include "platform/AtomicFile.h"
 #include "platform/Profile.h"
 #include "platform/UserMessages.h"
+#include "settings/CSettings.h"
 
 #include <cstdint>
 #include <string>
@@ -23,9 +23,9 @@ class HolidayTables;
 class CDataFile {
 public:
     enum class LoadOutcome {
-        Loaded,          // go on with what is in memory
-        CreateDefaults,  // nothing was loaded: build the default data
-        Fatal,           // stop the program without touching any file
+        Loaded,         // go on with what is in memory
+        CreateDefaults, // nothing was loaded: build the default data
+        Fatal,          // stop the program without touching any file
     };
 
     // IDs above this make compactIfNeeded renumber (flag kDebugCompactAlways: above 1).
@@ -97,5 +97,5 @@ private:
     CCardProgramFiles cardProgram_;
     platform::UserMessages& programMessages_;
     platform::UserMessages& systemMessages_;
-    bool dirty_ = false;  // the model changed since it was last saved to the data file
+    bool dirty_ = false; // the model changed since it was last saved to the data file
 };

@@ -11,7 +11,7 @@ OpenFailure openFailureOf(int error)
     case EPERM:
     case EBUSY:
     case ETXTBSY:
-    case EISDIR:  // a folder where the file should be: Windows denies access to it
+    case EISDIR: // a folder where the file should be: Windows denies access to it
         return OpenFailure::AccessDenied;
     case ENAMETOOLONG:
     case ENOTDIR:

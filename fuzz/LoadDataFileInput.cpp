@@ -4,7 +4,8 @@
 
 #include <vector>
 
-void loadDataFileInput(const uint8_t* data, size_t size) {
+void loadDataFileInput(const uint8_t* data, size_t size)
+{
     const std::vector<uint8_t> bytes(data, data + size);
     for (const LegacyLayout legacy : {LegacyLayout{}, LegacyLayout{true, true}}) {
         CDataModel model;

@@ -110,8 +110,7 @@ bool CDayBlockPainter::drawLines(QPainter& painter, const CDayBlock& block) cons
         const CDayLine& line = *written[static_cast<size_t>(i)];
         painter.setPen(line.personDate ? QColor(kPersonDateColour) : QColor(Qt::black));
         const QRect lineRect(left, bottom - (count - i) * lineHeight_, width, lineHeight_);
-        painter.drawText(lineRect, Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine | Qt::TextDontClip,
-                         line.text);
+        painter.drawText(lineRect, Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine | Qt::TextDontClip, line.text);
     }
     painter.restore();
 

@@ -12,14 +12,14 @@ class QPainter;
 
 // What one day block shows.
 struct CDayBlock {
-    QRect rect;                  // the block, from the grid's layout
-    int day = 0;                 // 1-31
-    bool today = false;          // tinted
-    bool framed = false;         // carries the selection frame
-    bool reminderIcon = false;   // mark set and its display switch on
+    QRect rect;                // the block, from the grid's layout
+    int day = 0;               // 1-31
+    bool today = false;        // tinted
+    bool framed = false;       // carries the selection frame
+    bool reminderIcon = false; // mark set and its display switch on
     bool birthdayIcon = false;
     bool anniversaryIcon = false;
-    const std::vector<CDayLine>* lines = nullptr;  // the day's cached lines, in order
+    const std::vector<CDayLine>* lines = nullptr; // the day's cached lines, in order
 };
 
 // Draws day blocks: the tint of today, the selection frame, the day number, the small icons and
@@ -29,7 +29,7 @@ public:
     static constexpr QRgb kTodayTint = qRgb(193, 203, 212);
     static constexpr QRgb kFrameColour = qRgb(64, 64, 255);
     static constexpr QRgb kPersonDateColour = qRgb(160, 0, 0);
-    static constexpr int kFrameInset = 2;  // the frame lies this far inside the block
+    static constexpr int kFrameInset = 2; // the frame lies this far inside the block
     static constexpr int kFrameWidth = 2;
 
     // dayFont: numbers and lines; screenWidth W: the insets are W x 4 / 640 at the sides and
@@ -54,10 +54,10 @@ private:
     QFont font_;
     int sideInset_;
     int bottomMargin_;
-    int lineHeight_;    // the day font's character height
-    int numberTop_;     // a quarter of the font's height below the block's top
-    int numberLeft_;    // half a character width from the block's left
-    int numberHeight_;  // height of the number's text, and of the icons
+    int lineHeight_;   // the day font's character height
+    int numberTop_;    // a quarter of the font's height below the block's top
+    int numberLeft_;   // half a character width from the block's left
+    int numberHeight_; // height of the number's text, and of the icons
     QImage reminderIcon_;
     QImage birthdayIcon_;
     QImage anniversaryIcon_;

@@ -31,8 +31,8 @@ std::unordered_set<uint16_t> shownHolidays(const CReminderList& notes)
     std::unordered_set<uint16_t> shown;
     for (const auto& entry : notes.entries()) {
         const CReminder& note = *entry.second;
-        const bool own = (note.kind & (CReminder::kHolidayOwnNote | CReminder::kPersonHoliday)) ==
-                         CReminder::kHolidayOwnNote;
+        const bool own =
+            (note.kind & (CReminder::kHolidayOwnNote | CReminder::kPersonHoliday)) == CReminder::kHolidayOwnNote;
         if (own && !suppressed(note)) {
             shown.insert(note.eventId);
         }
@@ -77,7 +77,8 @@ const std::vector<CDayLine>& CDayLists::day(int day) const
 int CDayLists::writtenCount(int day) const
 {
     const std::vector<CDayLine>& lines = this->day(day);
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const CDayLine& line) { return line.written; }));
+    return static_cast<int>(
+        std::count_if(lines.begin(), lines.end(), [](const CDayLine& line) { return line.written; }));
 }
 
 std::vector<int> CDayLists::daysOf(const CReminder& note, const CNoteCalendar& calendar, int month, int year)
@@ -95,8 +96,8 @@ std::vector<int> CDayLists::daysOf(const CReminder& note, const CNoteCalendar& c
     return days;
 }
 
-void CDayLists::rebuild(const CReminderList& notes, const CNoteCalendar& calendar, const CReminderText& text,
-                        int month, int year)
+void CDayLists::rebuild(const CReminderList& notes, const CNoteCalendar& calendar, const CReminderText& text, int month,
+                        int year)
 {
     clear();
     if (month < 1 || month > 12) {
@@ -109,8 +110,8 @@ void CDayLists::rebuild(const CReminderList& notes, const CNoteCalendar& calenda
         if (suppressed(note)) {
             continue;
         }
-        const bool standsAlone = (note.kind & CReminder::kPersonHoliday) == 0 || isPersonDate(note) ||
-                                 shown.count(note.eventId) == 0;
+        const bool standsAlone =
+            (note.kind & CReminder::kPersonHoliday) == 0 || isPersonDate(note) || shown.count(note.eventId) == 0;
         const bool sundown = (note.kind & CReminder::kSundown) != 0;
         for (const int day : daysOf(note, calendar, month, year)) {
             const auto index = static_cast<size_t>(day - 1);
@@ -123,4 +124,3 @@ void CDayLists::rebuild(const CReminderList& notes, const CNoteCalendar& calenda
         sortDay(days_[index], keys[index]);
     }
 }
-

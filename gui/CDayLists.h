@@ -14,11 +14,11 @@ class CReminderText;
 
 // One line of a day block: a note of the day as the grid writes it.
 struct CDayLine {
-    uint16_t id = 0;          // the note's ID in the notes list
-    QString text;             // its description with short names and all names
-    bool personDate = false;  // a birthday or wedding anniversary: written in dark red
-    bool written = true;      // false for a person's holiday entry whose holiday's own line stands for it
-    bool sundown = false;     // a holiday that begins at sundown of the day before
+    uint16_t id = 0;         // the note's ID in the notes list
+    QString text;            // its description with short names and all names
+    bool personDate = false; // a birthday or wedding anniversary: written in dark red
+    bool written = true;     // false for a person's holiday entry whose holiday's own line stands for it
+    bool sundown = false;    // a holiday that begins at sundown of the day before
 };
 
 // The month grid's cache: for each day of one month the notes falling on it (holiday notes
@@ -30,8 +30,8 @@ public:
 
     // Rebuilds every day of month 1-12 of year from the notes list. Hot path: runs at every
     // month change over the whole notes list, so each note is dated once or once per week.
-    void rebuild(const CReminderList& notes, const CNoteCalendar& calendar, const CReminderText& text,
-                 int month, int year);
+    void rebuild(const CReminderList& notes, const CNoteCalendar& calendar, const CReminderText& text, int month,
+                 int year);
     void clear();
 
     // day 1-31 -> its lines in display order; an empty list for any other day.

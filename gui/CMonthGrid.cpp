@@ -25,8 +25,8 @@ QString weekdayTitle(int weekday)
 } // namespace
 
 CMonthGrid::CMonthGrid(CReminderList& notes, const CNoteCalendar& calendar)
-    : notes_(notes), calendar_(calendar), text_(calendar),
-      fonts_(CGridFonts::forScreen(screen_, screen_.height())), weekdayFont_(weekdayBandFont())
+    : notes_(notes), calendar_(calendar), text_(calendar), fonts_(CGridFonts::forScreen(screen_, screen_.height())),
+      weekdayFont_(weekdayBandFont())
 {
 }
 

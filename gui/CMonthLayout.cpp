@@ -44,11 +44,10 @@ QRect CMonthLayout::dayRect(int day) const
     if (day < 1 || day > daysInMonth_) {
         return {};
     }
-    const int cell = day + firstWeekday_ - 1;  // 0 - 41
+    const int cell = day + firstWeekday_ - 1; // 0 - 41
     const int width = columnWidth();
     const int height = rowHeight();
-    return QRect(dayArea_.x() + leftMargin() + (cell % 7) * width, dayArea_.y() + (cell / 7) * height,
-                 width, height);
+    return QRect(dayArea_.x() + leftMargin() + (cell % 7) * width, dayArea_.y() + (cell / 7) * height, width, height);
 }
 
 QRect CMonthLayout::weekdayRect(int column) const
@@ -57,6 +56,5 @@ QRect CMonthLayout::weekdayRect(int column) const
         return {};
     }
     const int width = columnWidth();
-    return QRect(dayArea_.x() + leftMargin() + column * width, weekdayBand_.y(), width,
-                 weekdayBand_.height());
+    return QRect(dayArea_.x() + leftMargin() + column * width, weekdayBand_.y(), width, weekdayBand_.height());
 }

@@ -16,8 +16,8 @@ public:
     int month() const { return month_; }
     int year() const { return year_; }
     int daysInMonth() const { return daysInMonth_; }
-    int firstWeekday() const { return firstWeekday_; }  // 0 Sunday - 6 Saturday
-    int weekRows() const { return weekRows_; }          // 4-6
+    int firstWeekday() const { return firstWeekday_; } // 0 Sunday - 6 Saturday
+    int weekRows() const { return weekRows_; }         // 4-6
 
     const QRect& titleBand() const { return titleBand_; }
     const QRect& weekdayBand() const { return weekdayBand_; }

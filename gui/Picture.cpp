@@ -12,7 +12,8 @@ namespace {
 
 // One renderer per picture id, made on first use and kept for the run: the backgrounds are
 // played at every screen switch and parsing them again each time would be wasted work.
-QSvgRenderer* rendererOf(int id) {
+QSvgRenderer* rendererOf(int id)
+{
     static QHash<int, std::shared_ptr<QSvgRenderer>> renderers;
     if (auto found = renderers.constFind(id); found != renderers.constEnd()) {
         return found->get();
@@ -33,17 +34,20 @@ QSvgRenderer* rendererOf(int id) {
     return renderer.get();
 }
 
-}  // namespace
+} // namespace
 
-QString Picture::resourcePath(int id) {
+QString Picture::resourcePath(int id)
+{
     return QStringLiteral(":/pictures/%1.svg").arg(id);
 }
 
-bool Picture::exists(int id) {
+bool Picture::exists(int id)
+{
     return QFile::exists(resourcePath(id));
 }
 
-bool Picture::play(QPainter& painter, int id, const QRectF& target) {
+bool Picture::play(QPainter& painter, int id, const QRectF& target)
+{
     QSvgRenderer* renderer = rendererOf(id);
     if (renderer == nullptr) {
         return false;
@@ -53,7 +57,8 @@ bool Picture::play(QPainter& painter, int id, const QRectF& target) {
     return true;
 }
 
-QImage Picture::render(int id, QSize size, Qt::GlobalColor fill) {
+QImage Picture::render(int id, QSize size, Qt::GlobalColor fill)
+{
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(fill);
     if (!size.isEmpty()) {

@@ -11,14 +11,14 @@ struct NoteEdits {
     std::string subject;
     std::string message;
     bool remindMe = false;
-    uint16_t noticeDays = 1;  // 1 to the repeat type's maximum
+    uint16_t noticeDays = 1; // 1 to the repeat type's maximum
 };
 
 // The note page's working copy: made when the page opens, filled from the controls when a
 // storing button is pressed. Nothing here touches the notes list.
 class CNoteDraft {
 public:
-    static constexpr int kNoSubjectMessage = 5211;  // a plain note must have a subject
+    static constexpr int kNoSubjectMessage = 5211; // a plain note must have a subject
 
     // An entry the address book made (birthday, anniversary, or a holiday tied to people):
     // only its message is edited on the note page.

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kLastRepeat = 10;  // repeat types run 0-10
+constexpr int kLastRepeat = 10; // repeat types run 0-10
 
 // A note the calendar can place: a start date and a known repeat type.
 bool storable(const CReminder& note)
@@ -79,8 +79,7 @@ std::optional<std::vector<uint16_t>> CNoteSeries::takeIds(size_t count)
     return ids;
 }
 
-std::unique_ptr<CReminder> CNoteSeries::segmentOf(const CReminder& content, uint16_t id, int32_t start,
-                                                  uint32_t end)
+std::unique_ptr<CReminder> CNoteSeries::segmentOf(const CReminder& content, uint16_t id, int32_t start, uint32_t end)
 {
     auto segment = std::make_unique<CReminder>(content);
     segment->id = id;
@@ -101,8 +100,8 @@ SeriesResult CNoteSeries::storeNew(const CReminder& copy)
     if (!ids) {
         return result(SeriesOutcome::Invalid);
     }
-    const CReminder* added = notes_.add(segmentOf(copy, ids->front(), static_cast<int32_t>(copy.startDate),
-                                                  copy.endDate));
+    const CReminder* added =
+        notes_.add(segmentOf(copy, ids->front(), static_cast<int32_t>(copy.startDate), copy.endDate));
     return result(SeriesOutcome::Stored, added->id);
 }
 
@@ -211,8 +210,7 @@ SeriesResult CNoteSeries::thisDateForward(uint16_t recordId, const CReminder& co
                                           std::optional<uint32_t> newEnd)
 {
     const auto target = locate(recordId, opened);
-    const bool endsBeforeOpened =
-        target && newEnd && *newEnd != 0 && *newEnd < static_cast<uint32_t>(target->day);
+    const bool endsBeforeOpened = target && newEnd && *newEnd != 0 && *newEnd < static_cast<uint32_t>(target->day);
     if (!target || !storable(copy) || endsBeforeOpened) {
         return result(SeriesOutcome::Invalid);
     }
@@ -254,8 +252,7 @@ void CNoteSeries::cutSeries(CReminder& record, uint32_t newEnd)
     path.back()->endDate = newEnd;
 }
 
-SeriesResult CNoteSeries::startNewRule(const Target& target, const CReminder& copy,
-                                       const std::vector<uint16_t>& ids)
+SeriesResult CNoteSeries::startNewRule(const Target& target, const CReminder& copy, const std::vector<uint16_t>& ids)
 {
     CReminder& record = *target.record;
     const uint32_t end = copy.repeat == 0 ? 0 : chain_.finalEnd(record);
@@ -285,8 +282,8 @@ SeriesResult CNoteSeries::startNewRule(const Target& target, const CReminder& co
     return result(SeriesOutcome::Stored, added->id);
 }
 
-SeriesResult CNoteSeries::carryForward(const Target& target, const CReminder& copy,
-                                       const CNoteChanges& changes, const std::vector<uint16_t>& ids)
+SeriesResult CNoteSeries::carryForward(const Target& target, const CReminder& copy, const CNoteChanges& changes,
+                                       const std::vector<uint16_t>& ids)
 {
     CReminder* holder = target.record;
     if (!changes.content()) {

@@ -25,8 +25,8 @@ class CReminderList;
 // the repeat settings chose for the whole series (a JDN, 0 for no end): the duration changed.
 class CNoteSeries {
 public:
-    static constexpr int kNotThisDateOnlyMessage = 5406;  // a new repeat or duration is for the series
-    static constexpr int kLaterTextLostMessage = 5442;    // asked before a new repeat drops segments
+    static constexpr int kNotThisDateOnlyMessage = 5406; // a new repeat or duration is for the series
+    static constexpr int kLaterTextLostMessage = 5442;   // asked before a new repeat drops segments
 
     // The list and the calendar must outlive the series edits.
     CNoteSeries(CReminderList& notes, const CNoteCalendar& calendar);
@@ -78,12 +78,10 @@ private:
     // nextId untouched, when the ID range has not that many left.
     std::optional<std::vector<uint16_t>> takeIds(size_t count);
     // A new segment with `content`'s fields, the ID and dates given, and no links.
-    static std::unique_ptr<CReminder> segmentOf(const CReminder& content, uint16_t id, int32_t start,
-                                                uint32_t end);
+    static std::unique_ptr<CReminder> segmentOf(const CReminder& content, uint16_t id, int32_t start, uint32_t end);
     // Splits `content` off the record for the opened date alone, followed by a tail with the
     // record's own content for its dates after it.
-    CReminder* splitOneDate(const Target& target, std::unique_ptr<CReminder> single,
-                            const std::vector<uint16_t>& ids);
+    CReminder* splitOneDate(const Target& target, std::unique_ptr<CReminder> single, const std::vector<uint16_t>& ids);
     void cutSeries(CReminder& record, uint32_t newEnd);
     SeriesResult startNewRule(const Target& target, const CReminder& copy, const std::vector<uint16_t>& ids);
     SeriesResult carryForward(const Target& target, const CReminder& copy, const CNoteChanges& changes,

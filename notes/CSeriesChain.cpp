@@ -74,8 +74,7 @@ CReminder* CSeriesChain::insertBefore(CReminder& anchor, std::unique_ptr<CRemind
     return insertBetween(previous(anchor), &anchor, std::move(segment));
 }
 
-CReminder* CSeriesChain::insertBetween(CReminder* preceding, CReminder* following,
-                                       std::unique_ptr<CReminder> segment)
+CReminder* CSeriesChain::insertBetween(CReminder* preceding, CReminder* following, std::unique_ptr<CReminder> segment)
 {
     segment->seriesPrevId = preceding != nullptr ? preceding->id : kNoId;
     segment->seriesNextId = following != nullptr ? following->id : kNoId;

@@ -11,20 +11,28 @@ using platform::MessageButtons;
 MessageButtons buttonsOfStyle(unsigned style)
 {
     switch (style & MessageStyle::kButtonMask) {
-    case MessageStyle::kOkCancel: return MessageButtons::OkCancel;
-    case MessageStyle::kYesNoCancel: return MessageButtons::YesNoCancel;
-    case MessageStyle::kYesNo: return MessageButtons::YesNo;
-    default: return MessageButtons::Ok;
+    case MessageStyle::kOkCancel:
+        return MessageButtons::OkCancel;
+    case MessageStyle::kYesNoCancel:
+        return MessageButtons::YesNoCancel;
+    case MessageStyle::kYesNo:
+        return MessageButtons::YesNo;
+    default:
+        return MessageButtons::Ok;
     }
 }
 
 int resultOf(MessageAnswer answer)
 {
     switch (answer) {
-    case MessageAnswer::Ok: return MessageResult::kOk;
-    case MessageAnswer::Cancel: return MessageResult::kCancel;
-    case MessageAnswer::Yes: return MessageResult::kYes;
-    case MessageAnswer::No: return MessageResult::kNo;
+    case MessageAnswer::Ok:
+        return MessageResult::kOk;
+    case MessageAnswer::Cancel:
+        return MessageResult::kCancel;
+    case MessageAnswer::Yes:
+        return MessageResult::kYes;
+    case MessageAnswer::No:
+        return MessageResult::kNo;
     }
     return MessageResult::kOk;
 }
@@ -33,11 +41,11 @@ int resultOf(MessageAnswer answer)
 
 void installAutomaticAnswers()
 {
-    if (!platform::automaticAnswersOn())
-        return;
+    if (!platform::automaticAnswersOn()) return;
     setMessageResponder([](const MessageRequest& request) {
         const MessageButtons buttons = buttonsOfStyle(request.style);
-        const std::optional<MessageAnswer> answer = platform::automaticAnswer(request.stringId, request.text.toStdString(), buttons);
+        const std::optional<MessageAnswer> answer =
+            platform::automaticAnswer(request.stringId, request.text.toStdString(), buttons);
         return MessageReply{resultOf(answer.value_or(MessageAnswer::Ok)), false};
     });
 }

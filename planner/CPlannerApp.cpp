@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kProgramNameString = 5140;  // "Almanora"
+constexpr int kProgramNameString = 5140; // "Almanora"
 
 std::string plannerText(int id)
 {
@@ -30,8 +30,7 @@ std::string plannerText(int id)
 } // namespace
 
 CPlannerApp::CPlannerApp(int& argc, char** argv)
-    : QApplication(argc, argv),
-      mode_(plannerModeOf(commandLineOf(argc, argv))),
+    : QApplication(argc, argv), mode_(plannerModeOf(commandLineOf(argc, argv))),
       settings_(platform::Registry(platform::Registry::defaultFilePath())),
       systemMessages_(plannerText(kProgramNameString), plannerText),
       sessionEnd_(new CSessionEnd([this] { quitScreens(); }, this))
@@ -45,8 +44,7 @@ CPlannerApp::~CPlannerApp() = default;
 int CPlannerApp::run()
 {
     int exitCode = 0;
-    if (startUp())
-        exitCode = runMode();
+    if (startUp()) exitCode = runMode();
     end();
     return exitCode;
 }
@@ -54,19 +52,16 @@ int CPlannerApp::run()
 // The program's own message box in the modes with screens, the system's in the others.
 platform::UserMessages& CPlannerApp::messages()
 {
-    if (showsPlannerScreens(mode_))
-        return programMessages_;
+    if (showsPlannerScreens(mode_)) return programMessages_;
     return systemMessages_;
 }
 
 // Everything every mode needs: no other copy, the folders, the movable-date tables.
 bool CPlannerApp::startUp()
 {
-    if (yieldToAnotherCopy(platform::WindowFinder(), messages()))
-        return false;
+    if (yieldToAnotherCopy(platform::WindowFinder(), messages())) return false;
     std::optional<InstallFolders> folders = readInstallFolders(settings_, messages());
-    if (!folders)
-        return false;
+    if (!folders) return false;
     folders_ = std::move(*folders);
     return tables_.loadHolidayTables(messages());
 }
@@ -101,20 +96,20 @@ int CPlannerApp::refuseUnavailableMode() const
 // the installation leaves a data file behind. No screen opens.
 void CPlannerApp::prepareDataFile()
 {
-    dataFile_ = std::make_unique<CDataFile>(model_, folders_.data, settings_, platform::Profile(platform::Profile::winIniPath()),
-                                            systemMessages_, systemMessages_);
-    if (dataFile_->openAtStart(tables_, true, true))
-        dataFile_->saveIfDirty();
+    dataFile_ = std::make_unique<CDataFile>(model_, folders_.data, settings_,
+                                            platform::Profile(platform::Profile::winIniPath()), systemMessages_,
+                                            systemMessages_);
+    if (dataFile_->openAtStart(tables_, true, true)) dataFile_->saveIfDirty();
 }
 
 void CPlannerApp::runInteractive()
 {
     registerWindowClasses();
     installControls();
-    dataFile_ = std::make_unique<CDataFile>(model_, folders_.data, settings_, platform::Profile(platform::Profile::winIniPath()),
-                                            programMessages_, systemMessages_);
-    if (!dataFile_->openAtStart(tables_, false, true))
-        return;
+    dataFile_ = std::make_unique<CDataFile>(model_, folders_.data, settings_,
+                                            platform::Profile(platform::Profile::winIniPath()), programMessages_,
+                                            systemMessages_);
+    if (!dataFile_->openAtStart(tables_, false, true)) return;
     beginWaitCursor();
     dataFile_->compactIfNeeded();
     endWaitCursor();
@@ -153,7 +148,8 @@ bool CPlannerApp::eventFilter(QObject* watched, QEvent* event)
             showCardProgramOnExit_ = true;
     } else if (event->type() == QEvent::Show) {
         auto* screen = qobject_cast<CMainDialog*>(watched);
-        if (screen != nullptr && screen->isWindow() && !platform::hasWindowClass(screen) && screen->dialogTemplate() != nullptr)
+        if (screen != nullptr && screen->isWindow() && !platform::hasWindowClass(screen) &&
+            screen->dialogTemplate() != nullptr)
             platform::setWindowClass(screen, std::string(screen->dialogTemplate()->windowClass));
     }
     return QApplication::eventFilter(watched, event);
@@ -170,16 +166,13 @@ void CPlannerApp::quitScreens()
 
 void CPlannerApp::beginWaitCursor()
 {
-    if (waitCount_++ == 0)
-        setOverrideCursor(Qt::WaitCursor);
+    if (waitCount_++ == 0) setOverrideCursor(Qt::WaitCursor);
 }
 
 void CPlannerApp::endWaitCursor()
 {
-    if (waitCount_ <= 0)
-        return;
-    if (--waitCount_ == 0)
-        restoreOverrideCursor();
+    if (waitCount_ <= 0) return;
+    if (--waitCount_ == 0) restoreOverrideCursor();
 }
 
 void CPlannerApp::showCardProgram() const
@@ -193,8 +186,6 @@ void CPlannerApp::end()
 {
     tables_.freeHolidayTables();
     CHelpWindow::closeHelp();
-    while (waitCount_ > 0)
-        endWaitCursor();
-    if (showCardProgramOnExit_)
-        showCardProgram();
+    while (waitCount_ > 0) endWaitCursor();
+    if (showCardProgramOnExit_) showCardProgram();
 }

@@ -14,8 +14,8 @@
 #include "HolidayTables.h"
 #include "platform/SystemMessageBox.h"
 #include "platform/WindowAnnouncer.h"
-#include "shell/CProgramMessages.h"
 #include "settings/CSettings.h"
+#include "shell/CProgramMessages.h"
 
 #include <QApplication>
 

@@ -41,20 +41,17 @@ CSessionEnd::~CSessionEnd()
 
 bool CSessionEnd::arm()
 {
-    if (armed_)
-        return true;
-    if (!openSignalPipe())
-        return false;
+    if (armed_) return true;
+    if (!openSignalPipe()) return false;
     if (notifier_ == nullptr) {
         notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
         connect(notifier_, &QSocketNotifier::activated, this, &CSessionEnd::drain);
     }
-    struct sigaction action {};
+    struct sigaction action { };
     action.sa_handler = onEndSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int signal : kEndSignals)
-        ::sigaction(signal, &action, nullptr);
+    for (const int signal : kEndSignals) ::sigaction(signal, &action, nullptr);
     notifier_->setEnabled(true);
     armed_ = true;
     return true;
@@ -62,10 +59,8 @@ bool CSessionEnd::arm()
 
 void CSessionEnd::disarm()
 {
-    if (!armed_)
-        return;
-    for (const int signal : kEndSignals)
-        ::signal(signal, SIG_DFL);
+    if (!armed_) return;
+    for (const int signal : kEndSignals) ::signal(signal, SIG_DFL);
     notifier_->setEnabled(false);
     armed_ = false;
 }
@@ -74,8 +69,6 @@ void CSessionEnd::drain()
 {
     char bytes[64];
     bool received = false;
-    while (::read(signalPipe[0], bytes, sizeof(bytes)) > 0)
-        received = true;
-    if (received && armed_)
-        onEnd_();
+    while (::read(signalPipe[0], bytes, sizeof(bytes)) > 0) received = true;
+    if (received && armed_) onEnd_();
 }

@@ -11,9 +11,9 @@
 class CSettings;
 
 struct InstallFolders {
-    std::string install;  // each ends in "/"
+    std::string install; // each ends in "/"
     std::string data;
-    std::string help;     // "/" alone when the setting is missing
+    std::string help; // "/" alone when the setting is missing
 };
 
 // "Can't find install path." and "Can't find data path."

@@ -3,21 +3,27 @@
 PlannerMode plannerModeOf(std::string_view commandLine)
 {
     const size_t dash = commandLine.find('-');
-    if (dash == std::string_view::npos || dash + 1 == commandLine.size())
-        return PlannerMode::Interactive;
+    if (dash == std::string_view::npos || dash + 1 == commandLine.size()) return PlannerMode::Interactive;
     switch (commandLine[dash + 1]) {
     case 'r':
-    case 'R': return PlannerMode::Reminder;
+    case 'R':
+        return PlannerMode::Reminder;
     case 's':
-    case 'S': return PlannerMode::SilentReminder;
+    case 'S':
+        return PlannerMode::SilentReminder;
     case 'i':
-    case 'I': return PlannerMode::Import;
+    case 'I':
+        return PlannerMode::Import;
     case 'e':
-    case 'E': return PlannerMode::Export;
+    case 'E':
+        return PlannerMode::Export;
     case 'm':
-    case 'M': return PlannerMode::CardProgram;
-    case 'x': return PlannerMode::Prepare;
-    default: return PlannerMode::Interactive;
+    case 'M':
+        return PlannerMode::CardProgram;
+    case 'x':
+        return PlannerMode::Prepare;
+    default:
+        return PlannerMode::Interactive;
     }
 }
 
@@ -25,8 +31,7 @@ std::string commandLineOf(int argc, const char* const* argv)
 {
     std::string line;
     for (int i = 1; i < argc; ++i) {
-        if (i > 1)
-            line += ' ';
+        if (i > 1) line += ' ';
         line += argv[i];
     }
     return line;
@@ -35,13 +40,20 @@ std::string commandLineOf(int argc, const char* const* argv)
 std::string_view switchOf(PlannerMode mode)
 {
     switch (mode) {
-    case PlannerMode::Interactive: return {};
-    case PlannerMode::CardProgram: return "-m";
-    case PlannerMode::Reminder: return "-r";
-    case PlannerMode::SilentReminder: return "-s";
-    case PlannerMode::Import: return "-i";
-    case PlannerMode::Export: return "-e";
-    case PlannerMode::Prepare: return "-x";
+    case PlannerMode::Interactive:
+        return {};
+    case PlannerMode::CardProgram:
+        return "-m";
+    case PlannerMode::Reminder:
+        return "-r";
+    case PlannerMode::SilentReminder:
+        return "-s";
+    case PlannerMode::Import:
+        return "-i";
+    case PlannerMode::Export:
+        return "-e";
+    case PlannerMode::Prepare:
+        return "-x";
     }
     return {};
 }

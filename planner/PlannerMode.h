@@ -6,13 +6,13 @@
 #include <string_view>
 
 enum class PlannerMode {
-    Interactive,     // no switch: the month calendar
-    CardProgram,     // "-m": interactive, started by the card program, shown again at exit
-    Reminder,        // "-r": the reminder screen, due or not
-    SilentReminder,  // "-s": the reminder screen only when a reminder is due
-    Import,          // "-i": the comma-separated import, no screen of the planner's own
-    Export,          // "-e": the comma-separated export
-    Prepare,         // "-x": the data file prepared, no screen at all
+    Interactive,    // no switch: the month calendar
+    CardProgram,    // "-m": interactive, started by the card program, shown again at exit
+    Reminder,       // "-r": the reminder screen, due or not
+    SilentReminder, // "-s": the reminder screen only when a reminder is due
+    Import,         // "-i": the comma-separated import, no screen of the planner's own
+    Export,         // "-e": the comma-separated export
+    Prepare,        // "-x": the data file prepared, no screen at all
 };
 
 // The command line -> its mode. Only the first "-" counts, and only the character after it:

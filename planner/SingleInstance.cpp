@@ -6,8 +6,7 @@
 
 std::optional<platform::WindowHandle> anotherCopysWindow(const platform::WindowFinder& finder)
 {
-    if (std::optional<platform::WindowHandle> window = finder.findWindow(kDialogWindowClass))
-        return window;
+    if (std::optional<platform::WindowHandle> window = finder.findWindow(kDialogWindowClass)) return window;
     return finder.findWindow(kPopupWindowClass);
 }
 
@@ -15,8 +14,7 @@ bool yieldToAnotherCopy(const platform::WindowFinder& finder, platform::UserMess
                         std::chrono::milliseconds pause)
 {
     const std::optional<platform::WindowHandle> other = anotherCopysWindow(finder);
-    if (!other)
-        return false;
+    if (!other) return false;
     finder.showMaximized(*other);
     finder.bringToFront(*other);
     std::this_thread::sleep_for(pause);

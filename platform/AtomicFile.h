@@ -15,8 +15,8 @@ namespace platform {
 struct AtomicFileFault {
     enum class Step { Create, Write, Sync, Backup, Rename };
     Step step = Step::Write;
-    int error = 0;            // the errno value the step reports
-    uint64_t afterBytes = 0;  // Write: how many bytes still reach the file before writes fail
+    int error = 0;           // the errno value the step reports
+    uint64_t afterBytes = 0; // Write: how many bytes still reach the file before writes fail
 };
 
 class AtomicFile {

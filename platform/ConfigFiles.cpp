@@ -9,22 +9,20 @@
 namespace platform {
 namespace {
 
-std::string homeFolder()
-{
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && *home != '\0')
-        return home;
-    const passwd* entry = getpwuid(getuid());
-    return entry != nullptr && entry->pw_dir != nullptr ? entry->pw_dir : "";
-}
+    std::string homeFolder()
+    {
+        const char* home = std::getenv("HOME");
+        if (home != nullptr && *home != '\0') return home;
+        const passwd* entry = getpwuid(getuid());
+        return entry != nullptr && entry->pw_dir != nullptr ? entry->pw_dir : "";
+    }
 
 } // namespace
 
 std::string configFilePath(const char* overrideVariable, const char* fileName)
 {
     const char* named = std::getenv(overrideVariable);
-    if (named != nullptr && *named != '\0')
-        return named;
+    if (named != nullptr && *named != '\0') return named;
     const char* config = std::getenv("XDG_CONFIG_HOME");
     const std::string configFolder =
         config != nullptr && config[0] == '/' ? std::string(config) : joinPath(homeFolder(), ".config");

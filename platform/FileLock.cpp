@@ -10,8 +10,7 @@ namespace platform {
 FileLock::FileLock(const std::string& lockPath)
 {
     const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return;
+    if (fd < 0) return;
     int result;
     do {
         result = ::flock(fd, LOCK_EX);
@@ -25,8 +24,7 @@ FileLock::FileLock(const std::string& lockPath)
 
 FileLock::~FileLock()
 {
-    if (fd_ >= 0)
-        ::close(fd_);  // closing releases the lock
+    if (fd_ >= 0) ::close(fd_); // closing releases the lock
 }
 
 } // namespace platform

@@ -12,9 +12,9 @@ namespace platform {
 
 struct LocalExchangeResult {
     enum class Status {
-        Answered,      // reply holds everything the other side wrote before closing
-        NoListener,    // nothing listens on the path (missing, or the connection was refused)
-        Unresponsive,  // no complete answer in time, an answer too long, or another failure
+        Answered,     // reply holds everything the other side wrote before closing
+        NoListener,   // nothing listens on the path (missing, or the connection was refused)
+        Unresponsive, // no complete answer in time, an answer too long, or another failure
     };
     Status status = Status::Unresponsive;
     std::string reply;

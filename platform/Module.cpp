@@ -7,11 +7,11 @@
 namespace platform {
 namespace {
 
-std::string lastLoaderError(const char* fallback)
-{
-    const char* text = dlerror();
-    return text != nullptr ? std::string(text) : std::string(fallback);
-}
+    std::string lastLoaderError(const char* fallback)
+    {
+        const char* text = dlerror();
+        return text != nullptr ? std::string(text) : std::string(fallback);
+    }
 
 } // namespace
 
@@ -44,8 +44,7 @@ Module::~Module()
 }
 
 Module::Module(Module&& other) noexcept
-    : handle_(std::exchange(other.handle_, nullptr)),
-      error_(std::move(other.error_)),
+    : handle_(std::exchange(other.handle_, nullptr)), error_(std::move(other.error_)),
       resources_(std::exchange(other.resources_, ResourceDirectoryView()))
 {
 }
@@ -64,8 +63,7 @@ Module& Module::operator=(Module&& other) noexcept
 void Module::close()
 {
     resources_ = ResourceDirectoryView();
-    if (handle_ != nullptr)
-        dlclose(std::exchange(handle_, nullptr));
+    if (handle_ != nullptr) dlclose(std::exchange(handle_, nullptr));
 }
 
 std::optional<std::span<const uint8_t>> Module::findResource(ResourceType type, uint16_t id) const

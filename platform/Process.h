@@ -11,18 +11,18 @@ namespace platform {
 
 // Result codes: above 31 the program started; below, why not.
 namespace startcode {
-inline constexpr int kOutOfResources = 0;
-inline constexpr int kFileNotFound = 2;
-inline constexpr int kPathNotFound = 3;
-inline constexpr int kAccessDenied = 5;
-inline constexpr int kOutOfMemory = 8;
-inline constexpr int kBadFormat = 11;
-inline constexpr int kStarted = 33;
+    inline constexpr int kOutOfResources = 0;
+    inline constexpr int kFileNotFound = 2;
+    inline constexpr int kPathNotFound = 3;
+    inline constexpr int kAccessDenied = 5;
+    inline constexpr int kOutOfMemory = 8;
+    inline constexpr int kBadFormat = 11;
+    inline constexpr int kStarted = 33;
 } // namespace startcode
 
 struct ProcessStart {
     int code = startcode::kOutOfResources;
-    pid_t pid = 0;  // the started program, when it started
+    pid_t pid = 0; // the started program, when it started
 
     bool started() const { return code > 31; }
 };

@@ -10,37 +10,35 @@
 namespace platform {
 namespace {
 
-std::string_view trim(std::string_view text)
-{
-    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-    while (!text.empty() && isSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
+    std::string_view trim(std::string_view text)
+    {
+        const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+        while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+        while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+        return text;
+    }
 
-std::string_view unquote(std::string_view value)
-{
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
-        return value.substr(1, value.size() - 2);
-    return value;
-}
+    std::string_view unquote(std::string_view value)
+    {
+        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+            return value.substr(1, value.size() - 2);
+        return value;
+    }
 
-// "[ Name ]" -> "Name"; nothing for a line that is not a section line.
-std::optional<std::string_view> sectionName(std::string_view line)
-{
-    if (!line.starts_with('['))
-        return std::nullopt;
-    const size_t close = line.find(']');
-    if (close == std::string_view::npos)
-        return std::nullopt;
-    return trim(line.substr(1, close - 1));
-}
+    // "[ Name ]" -> "Name"; nothing for a line that is not a section line.
+    std::optional<std::string_view> sectionName(std::string_view line)
+    {
+        if (!line.starts_with('[')) return std::nullopt;
+        const size_t close = line.find(']');
+        if (close == std::string_view::npos) return std::nullopt;
+        return trim(line.substr(1, close - 1));
+    }
 
 } // namespace
 
-Profile::Profile(std::string filePath) : filePath_(std::move(filePath)) {}
+Profile::Profile(std::string filePath) : filePath_(std::move(filePath))
+{
+}
 
 std::string Profile::winIniPath()
 {
@@ -50,13 +48,11 @@ std::string Profile::winIniPath()
 std::optional<std::string> Profile::readString(std::string_view section, std::string_view key) const
 {
     std::ifstream file(filePath_, std::ios::binary);
-    if (!file)
-        return std::nullopt;
+    if (!file) return std::nullopt;
     std::ostringstream contents;
     contents << file.rdbuf();
     std::string_view text = contents.view();
-    if (text.starts_with("\xEF\xBB\xBF"))
-        text.remove_prefix(3);
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
 
     bool inSection = false;
     bool sectionSeen = false;
@@ -70,8 +66,7 @@ std::optional<std::string> Profile::readString(std::string_view section, std::st
             sectionSeen = sectionSeen || inSection;
             continue;
         }
-        if (!inSection || line.starts_with(';'))
-            continue;
+        if (!inSection || line.starts_with(';')) continue;
         const size_t equals = line.find('=');
         if (equals != std::string_view::npos && equalIgnoringAsciiCase(trim(line.substr(0, equals)), trim(key)))
             return std::string(unquote(trim(line.substr(equals + 1))));

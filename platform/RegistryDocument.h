@@ -22,7 +22,7 @@ class RegistryDocument {
 public:
     struct Key {
         RegistryKeyPath path;
-        std::vector<RegistryValue> values;  // in the order they were first written
+        std::vector<RegistryValue> values; // in the order they were first written
     };
 
     // Any text -> the keys and values it holds; a key named twice gathers both parts.
@@ -45,7 +45,7 @@ public:
 private:
     Key* findKeyToChange(const RegistryKeyPath& path);
 
-    std::vector<Key> keys_;  // in file order
+    std::vector<Key> keys_; // in file order
 };
 
 } // namespace platform

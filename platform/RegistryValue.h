@@ -10,10 +10,10 @@ enum class RegistryValueType { Dword, String };
 
 // One named value of a registry key.
 struct RegistryValue {
-    std::string name;  // empty for the key's default value
+    std::string name; // empty for the key's default value
     RegistryValueType type = RegistryValueType::String;
-    uint32_t number = 0;  // the data of a Dword
-    std::string text;     // the data of a String
+    uint32_t number = 0; // the data of a Dword
+    std::string text;    // the data of a String
 
     bool operator==(const RegistryValue&) const = default;
 };

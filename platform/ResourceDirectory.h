@@ -13,17 +13,17 @@ extern "C" {
 inline constexpr std::uint32_t kAlmanoraResourceLayout = 1;
 
 struct AlmanoraResourceEntry {
-    std::uint16_t type;        // resource type, e.g. 10 for raw data
-    std::uint16_t id;          // numeric id 1-65535, or 0 when the resource is known by name
-    const char* name;          // NUL-terminated name, or nullptr when the resource has an id
-    const std::uint8_t* data;  // the resource's bytes
-    std::size_t size;          // number of bytes at data
+    std::uint16_t type;       // resource type, e.g. 10 for raw data
+    std::uint16_t id;         // numeric id 1-65535, or 0 when the resource is known by name
+    const char* name;         // NUL-terminated name, or nullptr when the resource has an id
+    const std::uint8_t* data; // the resource's bytes
+    std::size_t size;         // number of bytes at data
 };
 
 struct AlmanoraResourceDirectory {
-    std::uint32_t layout;                  // kAlmanoraResourceLayout
-    std::uint32_t count;                   // number of entries
-    const AlmanoraResourceEntry* entries;  // count entries
+    std::uint32_t layout;                 // kAlmanoraResourceLayout
+    std::uint32_t count;                  // number of entries
+    const AlmanoraResourceEntry* entries; // count entries
 };
 
 // The name under which a library exports its directory.

@@ -5,16 +5,16 @@
 namespace platform {
 namespace {
 
-char asciiLower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
+    char asciiLower(char c)
+    {
+        return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
 
-bool sameNameIgnoringCase(const char* stored, std::string_view wanted)
-{
-    const std::string_view name(stored);
-    return std::ranges::equal(name, wanted, [](char a, char b) { return asciiLower(a) == asciiLower(b); });
-}
+    bool sameNameIgnoringCase(const char* stored, std::string_view wanted)
+    {
+        const std::string_view name(stored);
+        return std::ranges::equal(name, wanted, [](char a, char b) { return asciiLower(a) == asciiLower(b); });
+    }
 
 } // namespace
 
@@ -28,10 +28,8 @@ template <typename Matches>
 std::optional<std::span<const uint8_t>> ResourceDirectoryView::findFirst(ResourceType type, Matches matches) const
 {
     for (const AlmanoraResourceEntry& entry : entries_) {
-        if (entry.type != static_cast<uint16_t>(type) || !matches(entry))
-            continue;
-        if (entry.data == nullptr)
-            return entry.size == 0 ? std::optional(std::span<const uint8_t>()) : std::nullopt;
+        if (entry.type != static_cast<uint16_t>(type) || !matches(entry)) continue;
+        if (entry.data == nullptr) return entry.size == 0 ? std::optional(std::span<const uint8_t>()) : std::nullopt;
         return std::span(entry.data, entry.size);
     }
     return std::nullopt;
@@ -39,9 +37,9 @@ std::optional<std::span<const uint8_t>> ResourceDirectoryView::findFirst(Resourc
 
 std::optional<std::span<const uint8_t>> ResourceDirectoryView::find(ResourceType type, uint16_t id) const
 {
-    if (id == 0)
-        return std::nullopt;
-    return findFirst(type, [id](const AlmanoraResourceEntry& entry) { return entry.name == nullptr && entry.id == id; });
+    if (id == 0) return std::nullopt;
+    return findFirst(type,
+                     [id](const AlmanoraResourceEntry& entry) { return entry.name == nullptr && entry.id == id; });
 }
 
 std::optional<std::span<const uint8_t>> ResourceDirectoryView::find(ResourceType type, std::string_view name) const

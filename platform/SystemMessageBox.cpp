@@ -9,36 +9,48 @@
 namespace platform {
 namespace {
 
-QMessageBox::StandardButtons buttonsOf(MessageButtons buttons)
-{
-    switch (buttons) {
-    case MessageButtons::Ok: return QMessageBox::Ok;
-    case MessageButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-    case MessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-    case MessageButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    QMessageBox::StandardButtons buttonsOf(MessageButtons buttons)
+    {
+        switch (buttons) {
+        case MessageButtons::Ok:
+            return QMessageBox::Ok;
+        case MessageButtons::OkCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case MessageButtons::YesNo:
+            return QMessageBox::Yes | QMessageBox::No;
+        case MessageButtons::YesNoCancel:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        }
+        return QMessageBox::Ok;
     }
-    return QMessageBox::Ok;
-}
 
-// Closing the box without a button counts as its way out: Cancel where there is one, else No
-// or OK.
-MessageAnswer answerOf(int pressed, MessageButtons buttons)
-{
-    switch (pressed) {
-    case QMessageBox::Ok: return MessageAnswer::Ok;
-    case QMessageBox::Yes: return MessageAnswer::Yes;
-    case QMessageBox::No: return MessageAnswer::No;
-    case QMessageBox::Cancel: return MessageAnswer::Cancel;
-    default: break;
+    // Closing the box without a button counts as its way out: Cancel where there is one, else No
+    // or OK.
+    MessageAnswer answerOf(int pressed, MessageButtons buttons)
+    {
+        switch (pressed) {
+        case QMessageBox::Ok:
+            return MessageAnswer::Ok;
+        case QMessageBox::Yes:
+            return MessageAnswer::Yes;
+        case QMessageBox::No:
+            return MessageAnswer::No;
+        case QMessageBox::Cancel:
+            return MessageAnswer::Cancel;
+        default:
+            break;
+        }
+        switch (buttons) {
+        case MessageButtons::Ok:
+            return MessageAnswer::Ok;
+        case MessageButtons::YesNo:
+            return MessageAnswer::No;
+        case MessageButtons::OkCancel:
+        case MessageButtons::YesNoCancel:
+            return MessageAnswer::Cancel;
+        }
+        return MessageAnswer::Cancel;
     }
-    switch (buttons) {
-    case MessageButtons::Ok: return MessageAnswer::Ok;
-    case MessageButtons::YesNo: return MessageAnswer::No;
-    case MessageButtons::OkCancel:
-    case MessageButtons::YesNoCancel: return MessageAnswer::Cancel;
-    }
-    return MessageAnswer::Cancel;
-}
 
 } // namespace
 
@@ -62,11 +74,12 @@ MessageAnswer SystemMessageBox::show(const std::string& title, const std::string
     return ask(0, title, text, buttons);
 }
 
-MessageAnswer SystemMessageBox::ask(int stringId, const std::string& title, const std::string& text, MessageButtons buttons)
+MessageAnswer SystemMessageBox::ask(int stringId, const std::string& title, const std::string& text,
+                                    MessageButtons buttons)
 {
-    if (const std::optional<MessageAnswer> answer = automaticAnswer(stringId, text, buttons))
-        return *answer;
-    QMessageBox box(QMessageBox::Warning, QString::fromStdString(title), QString::fromStdString(text), buttonsOf(buttons));
+    if (const std::optional<MessageAnswer> answer = automaticAnswer(stringId, text, buttons)) return *answer;
+    QMessageBox box(QMessageBox::Warning, QString::fromStdString(title), QString::fromStdString(text),
+                    buttonsOf(buttons));
     box.setWindowModality(Qt::ApplicationModal);
     // The system's box is none of the program's windows: other programs must not find it.
     setWindowClass(&box, {});

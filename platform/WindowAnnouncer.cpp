@@ -16,31 +16,30 @@
 namespace platform {
 namespace {
 
-namespace protocol = windowprotocol;
+    namespace protocol = windowprotocol;
 
-constexpr char kClassProperty[] = "almanoraWindowClass";
-// A connection that has not sent its request by then is dropped.
-constexpr int kRequestTimeoutMs = 2000;
+    constexpr char kClassProperty[] = "almanoraWindowClass";
+    // A connection that has not sent its request by then is dropped.
+    constexpr int kRequestTimeoutMs = 2000;
 
-uint64_t idOf(const QWidget* window)
-{
-    return static_cast<uint64_t>(reinterpret_cast<quintptr>(window));
-}
-
-bool isAnnounced(const QWidget* window)
-{
-    return window->isWindow() && (window->isVisible() || window->isMinimized()) && !windowClass(window).empty();
-}
-
-// The announced window with that id; nullptr when none is (any more).
-QWidget* announcedWindow(uint64_t id)
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (idOf(window) == id && isAnnounced(window))
-            return window;
+    uint64_t idOf(const QWidget* window)
+    {
+        return static_cast<uint64_t>(reinterpret_cast<quintptr>(window));
     }
-    return nullptr;
-}
+
+    bool isAnnounced(const QWidget* window)
+    {
+        return window->isWindow() && (window->isVisible() || window->isMinimized()) && !windowClass(window).empty();
+    }
+
+    // The announced window with that id; nullptr when none is (any more).
+    QWidget* announcedWindow(uint64_t id)
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (idOf(window) == id && isAnnounced(window)) return window;
+        }
+        return nullptr;
+    }
 
 } // namespace
 
@@ -65,16 +64,13 @@ WindowAnnouncer::WindowAnnouncer(std::string folder, QObject* parent) : QObject(
 
 WindowAnnouncer::~WindowAnnouncer()
 {
-    if (server_ != nullptr)
-        server_->close();
+    if (server_ != nullptr) server_->close();
 }
 
 bool WindowAnnouncer::start()
 {
-    if (server_ != nullptr)
-        return true;
-    if (!ensurePrivateFolder(folder_))
-        return false;
+    if (server_ != nullptr) return true;
+    if (!ensurePrivateFolder(folder_)) return false;
     socketPath_ = QString::fromStdString(protocol::socketPath(folder_, ::getpid()));
     // A file of this name was left by an earlier process that had this id and ended abruptly.
     QLocalServer::removeServer(socketPath_);
@@ -95,8 +91,7 @@ bool WindowAnnouncer::isAnnouncing() const
 
 void WindowAnnouncer::acceptConnections()
 {
-    while (QLocalSocket* socket = server_->nextPendingConnection())
-        serve(socket);
+    while (QLocalSocket* socket = server_->nextPendingConnection()) serve(socket);
 }
 
 // Reads one request line, answers it and closes. A line that grows past the limit or does not
@@ -106,11 +101,9 @@ void WindowAnnouncer::serve(QLocalSocket* socket)
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     QTimer::singleShot(kRequestTimeoutMs, socket, [socket] { socket->abort(); });
     auto readRequest = [this, socket] {
-        if (socket->state() != QLocalSocket::ConnectedState)
-            return;
+        if (socket->state() != QLocalSocket::ConnectedState) return;
         if (!socket->canReadLine()) {
-            if (socket->bytesAvailable() > static_cast<qint64>(protocol::kMaxLineBytes))
-                socket->abort();
+            if (socket->bytesAvailable() > static_cast<qint64>(protocol::kMaxLineBytes)) socket->abort();
             return;
         }
         const QByteArray line = socket->readLine(static_cast<qint64>(protocol::kMaxLineBytes) + 1);
@@ -128,10 +121,8 @@ void WindowAnnouncer::serve(QLocalSocket* socket)
 QByteArray WindowAnnouncer::answer(const QByteArray& line) const
 {
     const std::optional<protocol::Request> request = protocol::decodeRequest(line.toStdString());
-    if (!request)
-        return {};
-    if (request->kind == protocol::RequestKind::List)
-        return list();
+    if (!request) return {};
+    if (request->kind == protocol::RequestKind::List) return list();
     const std::string_view reply = carryOut(*request) ? protocol::kDone : protocol::kNoSuchWindow;
     return QByteArray(reply.data(), static_cast<qsizetype>(reply.size())) + '\n';
 }
@@ -140,8 +131,7 @@ QByteArray WindowAnnouncer::list() const
 {
     QByteArray reply;
     for (const QWidget* window : QApplication::topLevelWidgets()) {
-        if (!isAnnounced(window))
-            continue;
+        if (!isAnnounced(window)) continue;
         const protocol::WindowEntry entry{idOf(window), windowClass(window), window->windowTitle().toStdString()};
         reply += QByteArray::fromStdString(protocol::encodeEntry(entry)) + '\n';
     }
@@ -151,8 +141,7 @@ QByteArray WindowAnnouncer::list() const
 bool WindowAnnouncer::carryOut(const protocol::Request& request) const
 {
     QWidget* window = announcedWindow(request.window);
-    if (window == nullptr)
-        return false;
+    if (window == nullptr) return false;
     switch (request.kind) {
     case protocol::RequestKind::ShowMaximized:
         // A full-screen window is as large as it gets already: it only comes back from the

@@ -19,7 +19,7 @@ class QWidget;
 namespace platform {
 
 namespace windowprotocol {
-struct Request;
+    struct Request;
 }
 
 // Gives a top-level window the class by which other programs find it; an empty name takes it

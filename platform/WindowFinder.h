@@ -18,7 +18,7 @@
 namespace platform {
 
 namespace windowprotocol {
-struct Request;
+    struct Request;
 }
 
 // A window of another process: valid while that window lives.

@@ -6,94 +6,106 @@
 namespace platform::windowprotocol {
 namespace {
 
-constexpr std::string_view kSocketSuffix = ".windows";
+    constexpr std::string_view kSocketSuffix = ".windows";
 
-struct KindName {
-    RequestKind kind;
-    std::string_view name;
-};
+    struct KindName {
+        RequestKind kind;
+        std::string_view name;
+    };
 
-constexpr KindName kKindNames[] = {
-    {RequestKind::List, "list"},
-    {RequestKind::ShowMaximized, "maximize"},
-    {RequestKind::Restore, "restore"},
-    {RequestKind::BringToFront, "front"},
-    {RequestKind::PostMessage, "post"},
-};
+    constexpr KindName kKindNames[] = {
+        {RequestKind::List, "list"},        {RequestKind::ShowMaximized, "maximize"},
+        {RequestKind::Restore, "restore"},  {RequestKind::BringToFront, "front"},
+        {RequestKind::PostMessage, "post"},
+    };
 
-// text cut to at most kMaxFieldBytes without splitting a UTF-8 sequence.
-std::string_view cutField(std::string_view text)
-{
-    if (text.size() <= kMaxFieldBytes)
-        return text;
-    size_t end = kMaxFieldBytes;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        --end;
-    return text.substr(0, end);
-}
-
-std::string escape(std::string_view text)
-{
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-        case '\\': escaped += "\\\\"; break;
-        case '\t': escaped += "\\t"; break;
-        case '\n': escaped += "\\n"; break;
-        case '\r': escaped += "\\r"; break;
-        default: escaped += c; break;
-        }
+    // text cut to at most kMaxFieldBytes without splitting a UTF-8 sequence.
+    std::string_view cutField(std::string_view text)
+    {
+        if (text.size() <= kMaxFieldBytes) return text;
+        size_t end = kMaxFieldBytes;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+        return text.substr(0, end);
     }
-    return escaped;
-}
 
-std::optional<std::string> unescape(std::string_view text)
-{
-    std::string plain;
-    plain.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\') {
-            plain += text[i];
-            continue;
+    std::string escape(std::string_view text)
+    {
+        std::string escaped;
+        escaped.reserve(text.size());
+        for (const char c : text) {
+            switch (c) {
+            case '\\':
+                escaped += "\\\\";
+                break;
+            case '\t':
+                escaped += "\\t";
+                break;
+            case '\n':
+                escaped += "\\n";
+                break;
+            case '\r':
+                escaped += "\\r";
+                break;
+            default:
+                escaped += c;
+                break;
+            }
         }
-        if (++i == text.size())
-            return std::nullopt;
-        switch (text[i]) {
-        case '\\': plain += '\\'; break;
-        case 't': plain += '\t'; break;
-        case 'n': plain += '\n'; break;
-        case 'r': plain += '\r'; break;
-        default: return std::nullopt;
+        return escaped;
+    }
+
+    std::optional<std::string> unescape(std::string_view text)
+    {
+        std::string plain;
+        plain.reserve(text.size());
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (text[i] != '\\') {
+                plain += text[i];
+                continue;
+            }
+            if (++i == text.size()) return std::nullopt;
+            switch (text[i]) {
+            case '\\':
+                plain += '\\';
+                break;
+            case 't':
+                plain += '\t';
+                break;
+            case 'n':
+                plain += '\n';
+                break;
+            case 'r':
+                plain += '\r';
+                break;
+            default:
+                return std::nullopt;
+            }
         }
+        return plain;
     }
-    return plain;
-}
 
-std::vector<std::string_view> splitFields(std::string_view line)
-{
-    std::vector<std::string_view> fields;
-    size_t start = 0;
-    for (size_t tab = line.find('\t'); tab != std::string_view::npos; tab = line.find('\t', start)) {
-        fields.push_back(line.substr(start, tab - start));
-        start = tab + 1;
+    std::vector<std::string_view> splitFields(std::string_view line)
+    {
+        std::vector<std::string_view> fields;
+        size_t start = 0;
+        for (size_t tab = line.find('\t'); tab != std::string_view::npos; tab = line.find('\t', start)) {
+            fields.push_back(line.substr(start, tab - start));
+            start = tab + 1;
+        }
+        fields.push_back(line.substr(start));
+        return fields;
     }
-    fields.push_back(line.substr(start));
-    return fields;
-}
 
-// Decimal digits only, no sign, no leading blanks, within the type.
-template <typename Number>
-std::optional<Number> parseNumber(std::string_view text)
-{
-    Number number{};
-    if (text.empty() || text.front() < '0' || text.front() > '9')
-        return std::nullopt;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return number;
-}
+    // Decimal digits only, no sign, no leading blanks, within the type.
+    template <typename Number>
+    std::optional<Number> parseNumber(std::string_view text)
+    {
+        Number number{};
+        if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+        return number;
+    }
 
 } // namespace
 
@@ -104,11 +116,9 @@ std::string socketPath(const std::string& folder, pid_t pid)
 
 std::optional<pid_t> pidOfSocketName(std::string_view fileName)
 {
-    if (!fileName.ends_with(kSocketSuffix))
-        return std::nullopt;
+    if (!fileName.ends_with(kSocketSuffix)) return std::nullopt;
     const std::optional<pid_t> pid = parseNumber<pid_t>(fileName.substr(0, fileName.size() - kSocketSuffix.size()));
-    if (!pid || *pid <= 0)
-        return std::nullopt;
+    if (!pid || *pid <= 0) return std::nullopt;
     return pid;
 }
 
@@ -116,14 +126,11 @@ std::string encodeRequest(const Request& request)
 {
     std::string line;
     for (const KindName& kindName : kKindNames) {
-        if (kindName.kind == request.kind)
-            line = kindName.name;
+        if (kindName.kind == request.kind) line = kindName.name;
     }
-    if (request.kind == RequestKind::List)
-        return line;
+    if (request.kind == RequestKind::List) return line;
     line += '\t' + std::to_string(request.window);
-    if (request.kind == RequestKind::PostMessage)
-        line += '\t' + escape(cutField(request.message));
+    if (request.kind == RequestKind::PostMessage) line += '\t' + escape(cutField(request.message));
     return line;
 }
 
@@ -132,26 +139,22 @@ std::optional<Request> decodeRequest(std::string_view line)
     const std::vector<std::string_view> fields = splitFields(line);
     const KindName* kindName = nullptr;
     for (const KindName& candidate : kKindNames) {
-        if (candidate.name == fields.front())
-            kindName = &candidate;
+        if (candidate.name == fields.front()) kindName = &candidate;
     }
-    if (kindName == nullptr)
-        return std::nullopt;
+    if (kindName == nullptr) return std::nullopt;
     Request request;
     request.kind = kindName->kind;
-    const size_t expectedFields = request.kind == RequestKind::List ? 1 : request.kind == RequestKind::PostMessage ? 3 : 2;
-    if (fields.size() != expectedFields)
-        return std::nullopt;
-    if (request.kind == RequestKind::List)
-        return request;
+    const size_t expectedFields = request.kind == RequestKind::List          ? 1
+                                  : request.kind == RequestKind::PostMessage ? 3
+                                                                             : 2;
+    if (fields.size() != expectedFields) return std::nullopt;
+    if (request.kind == RequestKind::List) return request;
     const std::optional<uint64_t> window = parseNumber<uint64_t>(fields[1]);
-    if (!window)
-        return std::nullopt;
+    if (!window) return std::nullopt;
     request.window = *window;
     if (request.kind == RequestKind::PostMessage) {
         std::optional<std::string> message = unescape(fields[2]);
-        if (!message || message->empty())
-            return std::nullopt;
+        if (!message || message->empty()) return std::nullopt;
         request.message = std::move(*message);
     }
     return request;
@@ -165,13 +168,11 @@ std::string encodeEntry(const WindowEntry& entry)
 std::optional<WindowEntry> decodeEntry(std::string_view line)
 {
     const std::vector<std::string_view> fields = splitFields(line);
-    if (fields.size() != 3)
-        return std::nullopt;
+    if (fields.size() != 3) return std::nullopt;
     const std::optional<uint64_t> id = parseNumber<uint64_t>(fields[0]);
     std::optional<std::string> className = unescape(fields[1]);
     std::optional<std::string> title = unescape(fields[2]);
-    if (!id || !className || !title)
-        return std::nullopt;
+    if (!id || !className || !title) return std::nullopt;
     return WindowEntry{*id, std::move(*className), std::move(*title)};
 }
 

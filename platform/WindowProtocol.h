@@ -28,8 +28,8 @@ enum class RequestKind { List, ShowMaximized, Restore, BringToFront, PostMessage
 
 struct Request {
     RequestKind kind = RequestKind::List;
-    uint64_t window = 0;   // the window's id in its process (all kinds but List)
-    std::string message;   // PostMessage: the registered message's name
+    uint64_t window = 0; // the window's id in its process (all kinds but List)
+    std::string message; // PostMessage: the registered message's name
 };
 
 // The request as one line, without the line break.
@@ -42,7 +42,7 @@ inline constexpr std::string_view kDone = "ok";
 inline constexpr std::string_view kNoSuchWindow = "none";
 
 struct WindowEntry {
-    uint64_t id = 0;        // the window's id in its process, valid while the window lives
+    uint64_t id = 0; // the window's id in its process, valid while the window lives
     std::string className;
     std::string title;
 };

@@ -33,14 +33,12 @@ CReminderSchedule::CReminderSchedule(CReminderList& notes, const CNoteCalendar& 
 {
 }
 
-bool CReminderSchedule::IsDueOn(const CReminder& reminder, int month, int day, int year,
-                                bool countTheDay) const
+bool CReminderSchedule::IsDueOn(const CReminder& reminder, int month, int day, int year, bool countTheDay) const
 {
     return dueEventOn(reminder, month, day, year, countTheDay) != 0;
 }
 
-int32_t CReminderSchedule::dueEventOn(const CReminder& reminder, int month, int day, int year,
-                                      bool countTheDay) const
+int32_t CReminderSchedule::dueEventOn(const CReminder& reminder, int month, int day, int year, bool countTheDay) const
 {
     if (suppressed(reminder) || !isValidDate(month, day, year)) {
         return 0;
@@ -53,8 +51,8 @@ int32_t CReminderSchedule::dueEventOn(const CReminder& reminder, int month, int 
     // The next month's first occurrence, so that a notice reaches across the month's end.
     const Date next = nextMonth(Date{month, 1, year});
     const int nextEventMonth = calendar_.monthOf(reminder, next.month, next.year, false);
-    int32_t nextEvent = occurrenceJulian(
-        nextEventMonth, calendar_.dayInMonth(reminder, next.month, 1, next.year, false), next.year);
+    int32_t nextEvent =
+        occurrenceJulian(nextEventMonth, calendar_.dayInMonth(reminder, next.month, 1, next.year, false), next.year);
     if (nextEvent - asked < 0 || nextEvent - asked > kLookAheadDays) {
         nextEvent = 0;
     }
@@ -97,8 +95,8 @@ bool CReminderSchedule::mayBeDue(const CReminder& reminder, int month, int year)
     return start.year == year || (month == 12 && start.month == 1 && start.year == year + 1);
 }
 
-int32_t CReminderSchedule::listedEventOn(const CReminder& reminder, int month, int day, int year,
-                                         bool countTheDay, bool includeDeferred) const
+int32_t CReminderSchedule::listedEventOn(const CReminder& reminder, int month, int day, int year, bool countTheDay,
+                                         bool includeDeferred) const
 {
     if (!mayBeDue(reminder, month, year) ||
         (!includeDeferred &&
@@ -111,15 +109,14 @@ int32_t CReminderSchedule::listedEventOn(const CReminder& reminder, int month, i
 std::vector<uint16_t> CReminderSchedule::dueList(int month, int day, int year, bool countTheDay,
                                                  bool includeDeferred) const
 {
-    std::vector<std::pair<int32_t, uint16_t>> due;  // event date, note ID
+    std::vector<std::pair<int32_t, uint16_t>> due; // event date, note ID
     for (const auto& [id, note] : notes_.entries()) {
         const int32_t event = listedEventOn(*note, month, day, year, countTheDay, includeDeferred);
         if (event != 0) {
             due.emplace_back(event, id);
         }
     }
-    std::stable_sort(due.begin(), due.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<uint16_t> ids;
     ids.reserve(due.size());
     for (const auto& entry : due) {
@@ -153,8 +150,7 @@ std::vector<CReminder*> CReminderSchedule::RemindersOnDate(int month, int day, i
     std::vector<CReminder*> onDate;
     for (const auto& entry : notes_.entries()) {
         CReminder& note = *entry.second;
-        if (suppressed(note) ||
-            (!includeHolidayReminders && (note.kind & CReminder::kHolidayOwnNote) != 0)) {
+        if (suppressed(note) || (!includeHolidayReminders && (note.kind & CReminder::kHolidayOwnNote) != 0)) {
             continue;
         }
         if (calendar_.occursOn(note, month, day, year)) {

@@ -145,12 +145,11 @@ std::string CReminderText::plainText(const CReminder& reminder, bool fullNames, 
     return text;
 }
 
-std::string CReminderText::DescribeReminder(const CReminder& reminder, int month, int /*day*/, int year,
-                                            bool fullNames, int maxNames) const
+std::string CReminderText::DescribeReminder(const CReminder& reminder, int month, int /*day*/, int year, bool fullNames,
+                                            int maxNames) const
 {
-    const CPerson* first = isPersonDate(reminder) && !reminder.people.empty()
-                               ? calendar_.people().lookup(reminder.people[0])
-                               : nullptr;
+    const CPerson* first =
+        isPersonDate(reminder) && !reminder.people.empty() ? calendar_.people().lookup(reminder.people[0]) : nullptr;
     if (first == nullptr) {
         return plainText(reminder, fullNames, maxNames);
     }

@@ -13,8 +13,8 @@ class CReminderText {
 public:
     // The notice line of the month screen's detail list: a notice part and a names part.
     struct Notice {
-        std::string notice;  // "5 Days Notice", with " for: " when names follow; may be empty
-        std::string names;   // the note's people in the short style; may be empty
+        std::string notice; // "5 Days Notice", with " for: " when names follow; may be empty
+        std::string names;  // the note's people in the short style; may be empty
         std::string text() const { return notice + names; }
     };
 
@@ -38,8 +38,7 @@ private:
     std::string couple(const CPerson& first, const CPerson& second, bool fullNames) const;
     std::string peopleList(const CReminder& reminder, bool fullNames, int maxNames) const;
     std::string definitionName(uint16_t definitionId) const;
-    std::string personDateText(const CReminder& reminder, const CPerson& first, int year,
-                               bool fullNames) const;
+    std::string personDateText(const CReminder& reminder, const CPerson& first, int year, bool fullNames) const;
     std::string plainText(const CReminder& reminder, bool fullNames, int maxNames) const;
 
     const CNoteCalendar& calendar_;

@@ -3,7 +3,9 @@
 #include <optional>
 #include <utility>
 
-CSettings::CSettings(platform::Registry registry) : registry_(std::move(registry)) {}
+CSettings::CSettings(platform::Registry registry) : registry_(std::move(registry))
+{
+}
 
 platform::RegistryKeyPath CSettings::sectionKey(std::string_view section)
 {
@@ -17,11 +19,9 @@ bool CSettings::openSection(std::string_view section)
 
 uint32_t CSettings::readNumber(std::string_view section, std::string_view name, uint32_t defaultValue)
 {
-    if (!openSection(section))
-        return defaultValue;
+    if (!openSection(section)) return defaultValue;
     const std::optional<platform::RegistryValue> value = registry_.value(sectionKey(section), name);
-    if (!value || value->type != platform::RegistryValueType::Dword)
-        return defaultValue;
+    if (!value || value->type != platform::RegistryValueType::Dword) return defaultValue;
     return value->number;
 }
 
@@ -32,11 +32,9 @@ bool CSettings::writeNumber(std::string_view section, std::string_view name, uin
 
 std::string CSettings::readString(std::string_view section, std::string_view name, std::string_view defaultValue)
 {
-    if (!openSection(section))
-        return std::string(defaultValue);
+    if (!openSection(section)) return std::string(defaultValue);
     const std::optional<platform::RegistryValue> value = registry_.value(sectionKey(section), name);
-    if (!value || value->type != platform::RegistryValueType::String)
-        return std::string(defaultValue);
+    if (!value || value->type != platform::RegistryValueType::String) return std::string(defaultValue);
     return value->text;
 }
 

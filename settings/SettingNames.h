@@ -14,7 +14,7 @@ struct NumberSetting {
 
 struct StringSetting {
     std::string_view section;
-    std::string_view name;  // the default is always empty
+    std::string_view name; // the default is always empty
 };
 
 namespace settings {
@@ -22,9 +22,9 @@ namespace settings {
 // Folders written by the installation step only. An empty install or data folder stops the
 // planner.
 inline constexpr StringSetting kInstallPath{"Installer", "InstallPath"};
-inline constexpr StringSetting kExecutablePath{"Installer", "VEVExecutablePath"};  // folder of planner
-inline constexpr StringSetting kDataPath{"Paths", "DataPath"};       // folder of PLANR32.DAT
-inline constexpr StringSetting kHelpPath{"Paths", "VEVHelpPath"};    // folder of the help files
+inline constexpr StringSetting kExecutablePath{"Installer", "VEVExecutablePath"}; // folder of planner
+inline constexpr StringSetting kDataPath{"Paths", "DataPath"};                    // folder of PLANR32.DAT
+inline constexpr StringSetting kHelpPath{"Paths", "VEVHelpPath"};                 // folder of the help files
 
 // Non-zero: the month calendar shows reminder, birthday and anniversary marks.
 inline constexpr NumberSetting kDisplayReminders{"Vorivez", "DisplayReminders", 1};
@@ -39,7 +39,7 @@ inline constexpr NumberSetting kImportOndrel{"Vorivez", "ImportOndrel", 0};
 inline constexpr NumberSetting kDebugInfo{"Vorivez", "DebugInfo", 0};
 
 // Bits of kDebugInfo.
-inline constexpr uint32_t kDebugHouseholdCheck = 1;  // check households after the main screen closes
-inline constexpr uint32_t kDebugCompactAlways = 2;   // compaction threshold 1: compact at every start
+inline constexpr uint32_t kDebugHouseholdCheck = 1; // check households after the main screen closes
+inline constexpr uint32_t kDebugCompactAlways = 2;  // compaction threshold 1: compact at every start
 
 } // namespace settings

@@ -20,8 +20,10 @@ const DialogTemplate kTemplate154{
     0,
     0,
     {
-        {CAboutDlg::kNameControl, ControlClass::ColorStatic, QRect(10, 8, 280, 58), "", static_cast<uint32_t>(ControlStyle::Centred)},
-        {CAboutDlg::kVersionControl, ControlClass::ColorStatic, QRect(20, 74, 260, 22), "", static_cast<uint32_t>(ControlStyle::Centred)},
+        {CAboutDlg::kNameControl, ControlClass::ColorStatic, QRect(10, 8, 280, 58), "",
+         static_cast<uint32_t>(ControlStyle::Centred)},
+        {CAboutDlg::kVersionControl, ControlClass::ColorStatic, QRect(20, 74, 260, 22), "",
+         static_cast<uint32_t>(ControlStyle::Centred)},
         {CAboutDlg::kAboutControl, ControlClass::ColorStatic, QRect(24, 100, 252, 86),
          "A personal planner for people who send greeting cards: birthdays, anniversaries, holidays, "
          "notes and reminders in one calendar.",
@@ -30,18 +32,21 @@ const DialogTemplate kTemplate154{
     },
 };
 
-}  // namespace
+} // namespace
 
-CAboutDlg::CAboutDlg(CMainDialog* parent) : CMainDialog(&kTemplate154, parent, false) {
+CAboutDlg::CAboutDlg(CMainDialog* parent) : CMainDialog(&kTemplate154, parent, false)
+{
     setPictureId(kPicture);
     setArtDrawnDirectly(true);
 }
 
-const DialogTemplate& CAboutDlg::dialogTemplate154() {
+const DialogTemplate& CAboutDlg::dialogTemplate154()
+{
     return kTemplate154;
 }
 
-void CAboutDlg::onInitDialog() {
+void CAboutDlg::onInitDialog()
+{
     CMainDialog::onInitDialog();
     const int h = CDisplay::size().height();
     if (auto* title = qobject_cast<QLabel*>(control(kNameControl))) {

@@ -4,12 +4,14 @@ namespace {
 
 CApplicationActions* installedActions = nullptr;
 
-}  // namespace
+} // namespace
 
-CApplicationActions* CApplicationActions::installed() {
+CApplicationActions* CApplicationActions::installed()
+{
     return installedActions;
 }
 
-void CApplicationActions::install(CApplicationActions* actions) {
+void CApplicationActions::install(CApplicationActions* actions)
+{
     installedActions = actions;
 }

@@ -16,31 +16,48 @@
 
 namespace {
 
-void deleteSelection(QLineEdit& line) {
+void deleteSelection(QLineEdit& line)
+{
     line.del();
 }
 
-void deleteSelection(QPlainTextEdit& text) {
+void deleteSelection(QPlainTextEdit& text)
+{
     text.textCursor().removeSelectedText();
 }
 
 template <class Field>
-void edit(Field& field, int commandId) {
+void edit(Field& field, int commandId)
+{
     switch (commandId) {
-    case ids::kMenuUndo: field.undo(); break;
-    case ids::kMenuCut: field.cut(); break;
-    case ids::kMenuCopy: field.copy(); break;
-    case ids::kMenuPaste: field.paste(); break;
-    case ids::kMenuDelete: deleteSelection(field); break;
-    case ids::kMenuSelectAll: field.selectAll(); break;
-    default: break;
+    case ids::kMenuUndo:
+        field.undo();
+        break;
+    case ids::kMenuCut:
+        field.cut();
+        break;
+    case ids::kMenuCopy:
+        field.copy();
+        break;
+    case ids::kMenuPaste:
+        field.paste();
+        break;
+    case ids::kMenuDelete:
+        deleteSelection(field);
+        break;
+    case ids::kMenuSelectAll:
+        field.selectAll();
+        break;
+    default:
+        break;
     }
 }
 
 // Edit commands go to the field that has the focus: the screens' edit fields, or the plain line
 // fields a screen has without the planner's own controls. Other windows (the help window) have no
 // menu and take their edit keys themselves.
-void editFocusField(int commandId) {
+void editFocusField(int commandId)
+{
     QWidget* focus = QApplication::focusWidget();
     if (auto* line = qobject_cast<QLineEdit*>(focus)) {
         edit(*line, commandId);
@@ -49,7 +66,8 @@ void editFocusField(int commandId) {
     }
 }
 
-bool focusFieldHoldsText() {
+bool focusFieldHoldsText()
+{
     QWidget* focus = QApplication::focusWidget();
     if (auto* line = qobject_cast<QLineEdit*>(focus)) {
         return !line->text().isEmpty();
@@ -60,7 +78,8 @@ bool focusFieldHoldsText() {
     return false;
 }
 
-void enablePasteOfMainScreen() {
+void enablePasteOfMainScreen()
+{
     CMainDialog* main = CScreens::mainScreen();
     if (main == nullptr || main->menuBar() == nullptr) {
         return;
@@ -70,7 +89,8 @@ void enablePasteOfMainScreen() {
     }
 }
 
-void startCardProgram(CMainDialog& screen) {
+void startCardProgram(CMainDialog& screen)
+{
     if (CApplicationActions* actions = CApplicationActions::installed()) {
         actions->startCardProgram(screen);
     } else {
@@ -79,7 +99,8 @@ void startCardProgram(CMainDialog& screen) {
 }
 
 // Closes the modal root's open screens; false when one refuses or there is no root.
-CMainDialog* rootWithChildrenClosed() {
+CMainDialog* rootWithChildrenClosed()
+{
     CMainDialog* root = CScreens::modalRoot();
     if (root == nullptr || !root->closeChildScreens()) {
         return nullptr;
@@ -87,9 +108,10 @@ CMainDialog* rootWithChildrenClosed() {
     return root;
 }
 
-}  // namespace
+} // namespace
 
-CMainDialog& CCommandTable::activeScreen(CMainDialog& fallback) {
+CMainDialog& CCommandTable::activeScreen(CMainDialog& fallback)
+{
     if (auto* active = qobject_cast<CMainDialog*>(QApplication::activeWindow())) {
         return *active;
     }
@@ -99,7 +121,8 @@ CMainDialog& CCommandTable::activeScreen(CMainDialog& fallback) {
     return fallback;
 }
 
-bool CCommandTable::dispatch(int commandId, CMainDialog& screen) {
+bool CCommandTable::dispatch(int commandId, CMainDialog& screen)
+{
     switch (commandId) {
     case ids::kMenuPrintSetup:
         activeScreen(screen).sendCommand(ids::kCmdPrintSetup);

@@ -5,14 +5,16 @@
 
 namespace {
 
-QSize& fixedSize() {
+QSize& fixedSize()
+{
     static QSize size;
     return size;
 }
 
-}  // namespace
+} // namespace
 
-QSize CDisplay::size() {
+QSize CDisplay::size()
+{
     if (!fixedSize().isEmpty()) {
         return fixedSize();
     }
@@ -22,11 +24,13 @@ QSize CDisplay::size() {
     return QSize(640, 480);
 }
 
-void CDisplay::setSize(QSize size) {
+void CDisplay::setSize(QSize size)
+{
     fixedSize() = size;
 }
 
-QSize CDisplay::fullScreenSize() {
+QSize CDisplay::fullScreenSize()
+{
     const int b = 3 * borderWidth();
     return size() + QSize(2 * b, 2 * b);
 }

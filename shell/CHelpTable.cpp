@@ -5,12 +5,13 @@
 
 namespace {
 
-constexpr std::array<int, CHelpTable::kSize> kContexts{11, 520, -1, 4, 8, 3, -1, 6, 7, 15,
-                                                       13, 10, -1, 14, 5, 12, 521, 2, 1001, 1011};
+constexpr std::array<int, CHelpTable::kSize> kContexts{11, 520, -1, 4,  8, 3,  -1,  6, 7,    15,
+                                                       13, 10,  -1, 14, 5, 12, 521, 2, 1001, 1011};
 
-}  // namespace
+} // namespace
 
-int CHelpTable::contextId(int index) {
+int CHelpTable::contextId(int index)
+{
     if (index < 0 || index >= kSize) {
         return -1;
     }

@@ -8,8 +8,8 @@
 
 QPointer<CHelpWindow> CHelpWindow::current_;
 
-CHelpWindow::CHelpWindow(QWidget* screen)
-    : QDialog(screen, Qt::Window), browser_(new QTextBrowser(this)) {
+CHelpWindow::CHelpWindow(QWidget* screen) : QDialog(screen, Qt::Window), browser_(new QTextBrowser(this))
+{
     setObjectName(QStringLiteral("helpWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Almanora Help"));
@@ -20,7 +20,8 @@ CHelpWindow::CHelpWindow(QWidget* screen)
     resize(560, 640);
 }
 
-CHelpWindow* CHelpWindow::showHelp(QWidget* screen, const QString& helpFile, int contextId) {
+CHelpWindow* CHelpWindow::showHelp(QWidget* screen, const QString& helpFile, int contextId)
+{
     // A modal screen blocks every window but its own children, so the help window always
     // belongs to the screen that asked for it.
     if (current_ && current_->parentWidget() != screen) {
@@ -38,21 +39,25 @@ CHelpWindow* CHelpWindow::showHelp(QWidget* screen, const QString& helpFile, int
     return current_;
 }
 
-void CHelpWindow::closeHelp() {
+void CHelpWindow::closeHelp()
+{
     if (current_) {
         current_->close();
     }
 }
 
-CHelpWindow* CHelpWindow::current() {
+CHelpWindow* CHelpWindow::current()
+{
     return current_;
 }
 
-QString CHelpWindow::anchorName(int contextId) {
+QString CHelpWindow::anchorName(int contextId)
+{
     return QStringLiteral("context%1").arg(contextId);
 }
 
-void CHelpWindow::load(const QString& helpFile, int contextId) {
+void CHelpWindow::load(const QString& helpFile, int contextId)
+{
     helpFile_ = helpFile;
     contextId_ = contextId;
     QFile file(helpFile);
@@ -63,7 +68,8 @@ void CHelpWindow::load(const QString& helpFile, int contextId) {
     browser_->setHtml(QString::fromUtf8(file.readAll()));
 }
 
-void CHelpWindow::scrollToContext() {
+void CHelpWindow::scrollToContext()
+{
     if (contextId_ == CHelpTable::kContentsContext || contextId_ < 0) {
         browser_->moveCursor(QTextCursor::Start);
         browser_->ensureCursorVisible();

@@ -58,21 +58,24 @@ constexpr int kHintBandPicture = 10060;
 constexpr int kStandardButtonFont = 4;
 constexpr int kHintLineFont = 5;
 
-bool isPlainButton(const QWidget* widget) {
+bool isPlainButton(const QWidget* widget)
+{
     const QMetaObject* meta = widget->metaObject();
     return meta == &QPushButton::staticMetaObject || meta == &QCheckBox::staticMetaObject ||
            meta == &QRadioButton::staticMetaObject;
 }
 
-std::string helpFolderFromSettings() {
+std::string helpFolderFromSettings()
+{
     CSettings settings{platform::Registry(platform::Registry::defaultFilePath())};
     return settings.readString(settings::kHelpPath);
 }
 
-}  // namespace
+} // namespace
 
 CMainDialog::CMainDialog(const DialogTemplate* dialogTemplate, CMainDialog* parentScreen, bool fullScreen)
-    : QDialog(parentScreen), template_(dialogTemplate), parentScreen_(parentScreen), fullScreen_(fullScreen) {
+    : QDialog(parentScreen), template_(dialogTemplate), parentScreen_(parentScreen), fullScreen_(fullScreen)
+{
     InputGuard::install();
     CSharedFonts::font(1);
     CScreens::setDiscardInput(true);
@@ -93,7 +96,8 @@ CMainDialog::CMainDialog(const DialogTemplate* dialogTemplate, CMainDialog* pare
     }
 }
 
-CMainDialog::~CMainDialog() {
+CMainDialog::~CMainDialog()
+{
     if (!closed_ && parentScreen_) {
         parentScreen_->forgetChild(this);
     }
@@ -109,7 +113,8 @@ CMainDialog::~CMainDialog() {
 
 // --- Construction -------------------------------------------------------------------------------
 
-void CMainDialog::createControls() {
+void CMainDialog::createControls()
+{
     for (const ControlTemplate& c : template_->controls) {
         QWidget* widget = createControl(c, this);
         if (isPlainButton(widget)) {
@@ -120,7 +125,8 @@ void CMainDialog::createControls() {
     }
 }
 
-void CMainDialog::createMenu() {
+void CMainDialog::createMenu()
+{
     menuBar_ = new QMenuBar(this);
     menuBar_->setObjectName(QStringLiteral("menu%1").arg(template_->menuId));
     menuBar_->setNativeMenuBar(false);
@@ -131,9 +137,8 @@ void CMainDialog::createMenu() {
         }
     });
     // Menu titles show the general menu hint; items their own description.
-    connect(menuBar_, &QMenuBar::hovered, this, [this](QAction* action) {
-        setHint(action->menu() != nullptr ? 158 : CMenus::commandOf(action));
-    });
+    connect(menuBar_, &QMenuBar::hovered, this,
+            [this](QAction* action) { setHint(action->menu() != nullptr ? 158 : CMenus::commandOf(action)); });
     for (QAction* title : menuBar_->actions()) {
         if (QMenu* menu = title->menu()) {
             connect(menu, &QMenu::hovered, this, [this](QAction* action) { setHint(CMenus::commandOf(action)); });
@@ -142,7 +147,8 @@ void CMainDialog::createMenu() {
     }
 }
 
-void CMainDialog::createAccelerators() {
+void CMainDialog::createAccelerators()
+{
     for (const Accelerator& accelerator : CMenus::accelerators()) {
         auto* shortcut = new QShortcut(
             QKeySequence(QString::fromLatin1(accelerator.keys.data(), static_cast<qsizetype>(accelerator.keys.size()))),
@@ -158,17 +164,20 @@ void CMainDialog::createAccelerators() {
     }
 }
 
-bool CMainDialog::menuCommandDisabled(int commandId) const {
+bool CMainDialog::menuCommandDisabled(int commandId) const
+{
     if (menuBar_ == nullptr) {
         return false;
     }
     const QList<QAction*> items = CMenus::commandActions(*menuBar_, commandId);
-    return !items.isEmpty() && std::none_of(items.begin(), items.end(), [](const QAction* a) { return a->isEnabled(); });
+    return !items.isEmpty() &&
+           std::none_of(items.begin(), items.end(), [](const QAction* a) { return a->isEnabled(); });
 }
 
 // --- Initialisation and layout ------------------------------------------------------------------
 
-void CMainDialog::setVisible(bool visible) {
+void CMainDialog::setVisible(bool visible)
+{
     if (visible && !initialised_) {
         initialised_ = true;
         onInitDialog();
@@ -184,7 +193,8 @@ void CMainDialog::setVisible(bool visible) {
     }
 }
 
-void CMainDialog::onInitDialog() {
+void CMainDialog::onInitDialog()
+{
     setWindowTitle(plannerText(kProgramName) + QStringLiteral("   "));
     if (fullScreen_) {
         placeWindow();
@@ -193,7 +203,8 @@ void CMainDialog::onInitDialog() {
     CScreens::setLastActive(this);
 }
 
-void CMainDialog::placeWindow() {
+void CMainDialog::placeWindow()
+{
     const QSize display = CDisplay::size();
     layoutRect_ = QRect(QPoint(0, 0), display);
     if (template_ != nullptr) {
@@ -207,7 +218,8 @@ void CMainDialog::placeWindow() {
     }
 }
 
-LayoutMetrics CMainDialog::layoutMetrics() const {
+LayoutMetrics CMainDialog::layoutMetrics() const
+{
     LayoutMetrics metrics;
     metrics.display = CDisplay::size();
     metrics.menuHeight = menuBar_ != nullptr ? menuBar_->sizeHint().height() : 0;
@@ -215,18 +227,21 @@ LayoutMetrics CMainDialog::layoutMetrics() const {
     return metrics;
 }
 
-QPoint CMainDialog::clientOrigin() const {
+QPoint CMainDialog::clientOrigin() const
+{
     return QPoint(0, menuBar_ != nullptr ? menuBar_->sizeHint().height() : 0);
 }
 
-QSize CMainDialog::clientSize() const {
+QSize CMainDialog::clientSize() const
+{
     if (isMinimized() && !layoutRect_.isEmpty()) {
         return layoutRect_.size();
     }
     return size() - QSize(0, clientOrigin().y());
 }
 
-void CMainDialog::layoutControls(bool loadArt) {
+void CMainDialog::layoutControls(bool loadArt)
+{
     if (template_ == nullptr) {
         return;
     }
@@ -257,12 +272,14 @@ void CMainDialog::layoutControls(bool loadArt) {
     }
 }
 
-QRect CMainDialog::controlLayoutRect(int controlId) const {
+QRect CMainDialog::controlLayoutRect(int controlId) const
+{
     const ControlTemplate* c = template_ != nullptr ? template_->control(controlId) : nullptr;
     return c == nullptr ? QRect() : CTemplateLayout::controlRect(*c, layoutMetrics());
 }
 
-void CMainDialog::setupStandardButtons(bool showHome) {
+void CMainDialog::setupStandardButtons(bool showHome)
+{
     for (const StandardButton& b : kStandardButtons) {
         QWidget* button = control(b.controlId);
         if (button == nullptr) {
@@ -289,7 +306,8 @@ void CMainDialog::setupStandardButtons(bool showHome) {
 
 // --- Background ---------------------------------------------------------------------------------
 
-QImage CMainDialog::composeBackground(QSize size) {
+QImage CMainDialog::composeBackground(QSize size)
+{
     QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -308,7 +326,8 @@ QImage CMainDialog::composeBackground(QSize size) {
     return image;
 }
 
-void CMainDialog::renderBackground(const QRect& rect) {
+void CMainDialog::renderBackground(const QRect& rect)
+{
     if (artDrawnDirectly_) {
         return;
     }
@@ -317,16 +336,20 @@ void CMainDialog::renderBackground(const QRect& rect) {
     CSharedBackground::hold(this, pictureId_, composeBackground(target));
 }
 
-QImage CMainDialog::backgroundPart(const QRect& rect) {
+QImage CMainDialog::backgroundPart(const QRect& rect)
+{
     if (!artDrawnDirectly_ && CSharedBackground::owner() == this) {
         return CSharedBackground::image().copy(rect);
     }
     return composeBackground(clientSize()).copy(rect);
 }
 
-void CMainDialog::paintArtExtras(QPainter& /*painter*/) {}
+void CMainDialog::paintArtExtras(QPainter& /*painter*/)
+{
+}
 
-void CMainDialog::paintEvent(QPaintEvent* /*event*/) {
+void CMainDialog::paintEvent(QPaintEvent* /*event*/)
+{
     if (CScreens::paintSuppressed()) {
         return;
     }
@@ -342,12 +365,14 @@ void CMainDialog::paintEvent(QPaintEvent* /*event*/) {
     }
 }
 
-void CMainDialog::freezeDrawing() {
+void CMainDialog::freezeDrawing()
+{
     redrawEnabled_ = false;
     setUpdatesEnabled(false);
 }
 
-void CMainDialog::thawDrawing() {
+void CMainDialog::thawDrawing()
+{
     redrawEnabled_ = true;
     setUpdatesEnabled(true);
     if (!CScreens::quitRequested()) {
@@ -355,11 +380,13 @@ void CMainDialog::thawDrawing() {
     }
 }
 
-void CMainDialog::moveControl(QWidget* control, QPoint offset) {
+void CMainDialog::moveControl(QWidget* control, QPoint offset)
+{
     control->move(control->pos() + offset);
 }
 
-void CMainDialog::trim(std::string& text) {
+void CMainDialog::trim(std::string& text)
+{
     const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
     size_t end = text.size();
     while (end > 0 && blank(text[end - 1])) {
@@ -374,7 +401,8 @@ void CMainDialog::trim(std::string& text) {
 
 // --- Hints and help -----------------------------------------------------------------------------
 
-void CMainDialog::setHint(int stringId) {
+void CMainDialog::setHint(int stringId)
+{
     if (stringId == hintId_) {
         return;
     }
@@ -391,7 +419,8 @@ void CMainDialog::setHint(int stringId) {
     }
 }
 
-void CMainDialog::showHintText(const QString& text) {
+void CMainDialog::showHintText(const QString& text)
+{
     hintLineText_ = text;
     QWidget* line = control(ids::kHintLine);
     if (auto* display = dynamic_cast<HintDisplay*>(line)) {
@@ -401,11 +430,13 @@ void CMainDialog::showHintText(const QString& text) {
     }
 }
 
-void CMainDialog::openHelp() {
+void CMainDialog::openHelp()
+{
     openHelp(helpIndex_);
 }
 
-void CMainDialog::openHelp(int helpIndex) {
+void CMainDialog::openHelp(int helpIndex)
+{
     const CApplicationActions* actions = CApplicationActions::installed();
     const std::string folder = actions != nullptr ? actions->helpFolder().toStdString() : helpFolderFromSettings();
     const std::string file =
@@ -415,7 +446,8 @@ void CMainDialog::openHelp(int helpIndex) {
 
 // --- Commands -----------------------------------------------------------------------------------
 
-bool CMainDialog::onCommand(int commandId) {
+bool CMainDialog::onCommand(int commandId)
+{
     switch (commandId) {
     case ids::kOk:
         accept();
@@ -447,29 +479,37 @@ bool CMainDialog::onCommand(int commandId) {
     }
 }
 
-void CMainDialog::onNotify(int /*controlId*/, int /*code*/) {}
+void CMainDialog::onNotify(int /*controlId*/, int /*code*/)
+{
+}
 
-bool CMainDialog::acceptsEscape() const {
+bool CMainDialog::acceptsEscape() const
+{
     return control(ids::kCancel) != nullptr;
 }
 
-void CMainDialog::sendCommand(int commandId) {
+void CMainDialog::sendCommand(int commandId)
+{
     if (!onCommand(commandId)) {
         CCommandTable::dispatch(commandId, *this);
     }
 }
 
-void CMainDialog::postCommand(int commandId) {
-    QMetaObject::invokeMethod(this, [this, commandId] { sendCommand(commandId); }, Qt::QueuedConnection);
+void CMainDialog::postCommand(int commandId)
+{
+    QMetaObject::invokeMethod(
+        this, [this, commandId] { sendCommand(commandId); }, Qt::QueuedConnection);
 }
 
-void CMainDialog::sendNotification(int controlId, int code) {
+void CMainDialog::sendNotification(int controlId, int code)
+{
     onNotify(controlId, code);
 }
 
 // --- Controls -----------------------------------------------------------------------------------
 
-void CMainDialog::setHints(std::span<const ControlHint> hints) {
+void CMainDialog::setHints(std::span<const ControlHint> hints)
+{
     for (const ControlHint& hint : hints) {
         if (auto* hinted = dynamic_cast<HintSource*>(control(hint.controlId))) {
             hinted->setHintId(hint.stringId);
@@ -477,7 +517,8 @@ void CMainDialog::setHints(std::span<const ControlHint> hints) {
     }
 }
 
-QWidget* CMainDialog::control(int controlId) const {
+QWidget* CMainDialog::control(int controlId) const
+{
     const QList<QWidget*> widgets = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* widget : widgets) {
         if (controlIdOf(widget) == controlId) {
@@ -487,7 +528,8 @@ QWidget* CMainDialog::control(int controlId) const {
     return nullptr;
 }
 
-CMainDialog* CMainDialog::owningScreen(const QWidget* control) {
+CMainDialog* CMainDialog::owningScreen(const QWidget* control)
+{
     if (control == nullptr) {
         return nullptr;
     }
@@ -500,7 +542,8 @@ CMainDialog* CMainDialog::owningScreen(const QWidget* control) {
 
 // --- Closing, the stack of screens and quitting -------------------------------------------------
 
-void CMainDialog::requestClose(int /*reason*/) {
+void CMainDialog::requestClose(int /*reason*/)
+{
     if (control(ids::kCancel) != nullptr) {
         sendCommand(ids::kCancel);
     } else {
@@ -508,7 +551,8 @@ void CMainDialog::requestClose(int /*reason*/) {
     }
 }
 
-void CMainDialog::recordChild(CMainDialog* child) {
+void CMainDialog::recordChild(CMainDialog* child)
+{
     for (QPointer<CMainDialog>& slot : children_) {
         if (!slot) {
             slot = child;
@@ -517,7 +561,8 @@ void CMainDialog::recordChild(CMainDialog* child) {
     }
 }
 
-void CMainDialog::forgetChild(CMainDialog* child) {
+void CMainDialog::forgetChild(CMainDialog* child)
+{
     for (QPointer<CMainDialog>& slot : children_) {
         if (slot == child) {
             slot = nullptr;
@@ -525,7 +570,8 @@ void CMainDialog::forgetChild(CMainDialog* child) {
     }
 }
 
-bool CMainDialog::closeChildScreens() {
+bool CMainDialog::closeChildScreens()
+{
     if (CMainDialog* first = children_[0]) {
         first->sendCommand(ids::kCancel);
         CScreens::setPaintSuppressed(true);
@@ -543,12 +589,14 @@ bool CMainDialog::closeChildScreens() {
     return true;
 }
 
-void CMainDialog::accept() {
+void CMainDialog::accept()
+{
     closeChildScreens();
     QDialog::accept();
 }
 
-void CMainDialog::reject() {
+void CMainDialog::reject()
+{
     if (!closeChildScreens()) {
         closePermitted_ = false;
         return;
@@ -557,7 +605,8 @@ void CMainDialog::reject() {
     QDialog::reject();
 }
 
-int CMainDialog::exec() {
+int CMainDialog::exec()
+{
     CScreens::enterModalLoop(this);
     const QPointer<CMainDialog> guard(this);
     const int result = QDialog::exec();
@@ -567,7 +616,8 @@ int CMainDialog::exec() {
     return result;
 }
 
-void CMainDialog::done(int result) {
+void CMainDialog::done(int result)
+{
     QDialog::done(result);
     if (!closed_) {
         closed_ = true;
@@ -575,7 +625,8 @@ void CMainDialog::done(int result) {
     }
 }
 
-void CMainDialog::afterClose() {
+void CMainDialog::afterClose()
+{
     CMainDialog* parent = parentScreen_;
     CScreens::setLastActive(parent);
     if (parent == nullptr) {
@@ -603,13 +654,15 @@ void CMainDialog::afterClose() {
     }
 }
 
-void CMainDialog::restoreWindow() {
+void CMainDialog::restoreWindow()
+{
     if (isMinimized()) {
         setWindowState(windowState() & ~Qt::WindowMinimized);
     }
 }
 
-void CMainDialog::quit() {
+void CMainDialog::quit()
+{
     if (CScreens::quitRequested()) {
         return;
     }
@@ -636,7 +689,8 @@ void CMainDialog::quit() {
     CScreens::endModalLoops();
 }
 
-void CMainDialog::minimiseProgram() {
+void CMainDialog::minimiseProgram()
+{
     CScreens::setToReactivate(this);
     CMainDialog* main = CScreens::mainScreen();
     if (main != nullptr && main != this) {
@@ -645,7 +699,8 @@ void CMainDialog::minimiseProgram() {
     showMinimized();
 }
 
-void CMainDialog::restoreProgram() {
+void CMainDialog::restoreProgram()
+{
     CMainDialog* last = CScreens::lastActive() != nullptr ? CScreens::lastActive() : this;
     last->restoreWindow();
     last->setEnabled(true);
@@ -660,13 +715,15 @@ void CMainDialog::restoreProgram() {
 
 // --- Window events ------------------------------------------------------------------------------
 
-void CMainDialog::closeEvent(QCloseEvent* event) {
+void CMainDialog::closeEvent(QCloseEvent* event)
+{
     // The desktop's Close quits the whole program, from this screen.
     event->ignore();
     quit();
 }
 
-void CMainDialog::changeEvent(QEvent* event) {
+void CMainDialog::changeEvent(QEvent* event)
+{
     QDialog::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange) {
         return;
@@ -690,7 +747,8 @@ void CMainDialog::changeEvent(QEvent* event) {
     following = false;
 }
 
-void CMainDialog::keyPressEvent(QKeyEvent* event) {
+void CMainDialog::keyPressEvent(QKeyEvent* event)
+{
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -703,7 +761,8 @@ void CMainDialog::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void CMainDialog::mouseMoveEvent(QMouseEvent* event) {
+void CMainDialog::mouseMoveEvent(QMouseEvent* event)
+{
     QWidget* under = childAt(event->position().toPoint());
     if (under == nullptr || under == menuBar_) {
         setHint(0);
@@ -711,7 +770,8 @@ void CMainDialog::mouseMoveEvent(QMouseEvent* event) {
     QDialog::mouseMoveEvent(event);
 }
 
-bool CMainDialog::event(QEvent* event) {
+bool CMainDialog::event(QEvent* event)
+{
     if (event->type() == QEvent::WindowActivate) {
         CScreens::setLastActive(this);
         if (!CScreens::quitRequested()) {

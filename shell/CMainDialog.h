@@ -102,7 +102,8 @@ public:
     // The control of that id, or null.
     QWidget* control(int controlId) const;
     template <class T>
-    T* controlAs(int controlId) const {
+    T* controlAs(int controlId) const
+    {
         return dynamic_cast<T*>(control(controlId));
     }
     // Gives each control of the table its hint string; controls without a hint role are skipped.

@@ -11,7 +11,8 @@ namespace {
 
 const char* const kCommandProperty = "almanoraCommand";
 
-QString actionName(int commandId) {
+QString actionName(int commandId)
+{
     return QStringLiteral("command%1").arg(commandId);
 }
 
@@ -53,21 +54,22 @@ const std::vector<Menu> kMenu101{
 const std::vector<Menu> kMenu102{
     kFileMenu,
     kEditMenu,
-    {"&Go To",
-     {{ids::kMenuPlanner, "A&lmanora\tCtrl+L"},
-      {ids::kMenuCardProgram, "&Quillery\tCtrl+H"}}},
+    {"&Go To", {{ids::kMenuPlanner, "A&lmanora\tCtrl+L"}, {ids::kMenuCardProgram, "&Quillery\tCtrl+H"}}},
     kHelpMenu,
 };
 
 const std::vector<Accelerator> kAccelerators147{
-    {"Ctrl+S", ids::kMenuPrintSetup}, {"Ctrl+P", ids::kMenuPrint},     {"Ctrl+Q", ids::kMenuQuit},
-    {"Ctrl+I", ids::kMenuOptions},    {"Ctrl+H", ids::kMenuCardProgram}, {"Ctrl+D", ids::kMenuCalendar},
-    {"Ctrl+B", ids::kMenuAddressBook}, {"F1", ids::kMenuHelp},          {"Ctrl+L", ids::kMenuPlanner},
+    {"Ctrl+S", ids::kMenuPrintSetup},  {"Ctrl+P", ids::kMenuPrint},
+    {"Ctrl+Q", ids::kMenuQuit},        {"Ctrl+I", ids::kMenuOptions},
+    {"Ctrl+H", ids::kMenuCardProgram}, {"Ctrl+D", ids::kMenuCalendar},
+    {"Ctrl+B", ids::kMenuAddressBook}, {"F1", ids::kMenuHelp},
+    {"Ctrl+L", ids::kMenuPlanner},
 };
 
-}  // namespace
+} // namespace
 
-const std::vector<Menu>& CMenus::menu(int menuId) {
+const std::vector<Menu>& CMenus::menu(int menuId)
+{
     static const std::vector<Menu> none;
     if (menuId == kFullScreenMenu) {
         return kMenu101;
@@ -78,11 +80,13 @@ const std::vector<Menu>& CMenus::menu(int menuId) {
     return none;
 }
 
-const std::vector<Accelerator>& CMenus::accelerators() {
+const std::vector<Accelerator>& CMenus::accelerators()
+{
     return kAccelerators147;
 }
 
-void CMenus::build(int menuId, QMenuBar* bar) {
+void CMenus::build(int menuId, QMenuBar* bar)
+{
     for (const Menu& submenu : menu(menuId)) {
         QMenu* qmenu = bar->addMenu(utf8Text(submenu.title));
         for (const MenuItem& item : submenu.items) {
@@ -93,10 +97,12 @@ void CMenus::build(int menuId, QMenuBar* bar) {
     }
 }
 
-int CMenus::commandOf(const QAction* action) {
+int CMenus::commandOf(const QAction* action)
+{
     return action == nullptr ? 0 : action->property(kCommandProperty).toInt();
 }
 
-QList<QAction*> CMenus::commandActions(const QMenuBar& bar, int commandId) {
+QList<QAction*> CMenus::commandActions(const QMenuBar& bar, int commandId)
+{
     return bar.findChildren<QAction*>(actionName(commandId));
 }

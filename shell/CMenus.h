@@ -13,8 +13,8 @@ class QMenuBar;
 class QWidget;
 
 struct MenuItem {
-    int commandId;          // 0: a separator
-    std::string_view text;  // with "&" before the mnemonic and "\t" before the key text
+    int commandId;         // 0: a separator
+    std::string_view text; // with "&" before the mnemonic and "\t" before the key text
 };
 
 struct Menu {
@@ -23,7 +23,7 @@ struct Menu {
 };
 
 struct Accelerator {
-    std::string_view keys;  // in QKeySequence's portable form, e.g. "Ctrl+S"
+    std::string_view keys; // in QKeySequence's portable form, e.g. "Ctrl+S"
     int commandId;
 };
 

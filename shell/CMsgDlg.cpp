@@ -23,10 +23,13 @@ constexpr int kLastError = 5399;
 // Every button of the box, in the order the shown ones stand along the bottom.
 constexpr std::array kButtonOrder{ids::kYes, ids::kNo, ids::kOk, ids::kCancel};
 
-std::vector<ControlTemplate> messageControls(bool withCheckBox) {
+std::vector<ControlTemplate> messageControls(bool withCheckBox)
+{
     std::vector<ControlTemplate> controls{
-        {CMsgDlg::kTitleControl, ControlClass::ColorStatic, QRect(10, 8, 300, 58), "", static_cast<uint32_t>(ControlStyle::Centred)},
-        {CMsgDlg::kMessageControl, ControlClass::ColorStatic, QRect(18, 70, 284, 76), "", static_cast<uint32_t>(ControlStyle::Centred)},
+        {CMsgDlg::kTitleControl, ControlClass::ColorStatic, QRect(10, 8, 300, 58), "",
+         static_cast<uint32_t>(ControlStyle::Centred)},
+        {CMsgDlg::kMessageControl, ControlClass::ColorStatic, QRect(18, 70, 284, 76), "",
+         static_cast<uint32_t>(ControlStyle::Centred)},
     };
     if (withCheckBox) {
         controls.push_back({CMsgDlg::kCheckBoxControl, ControlClass::CheckBox, QRect(24, 150, 220, 18),
@@ -42,7 +45,8 @@ std::vector<ControlTemplate> messageControls(bool withCheckBox) {
 const DialogTemplate kTemplate137{137, QRect(160, 130, 320, 220), "", kDialogWindowClass, 0, 0, messageControls(true)};
 const DialogTemplate kTemplate148{148, QRect(160, 130, 320, 220), "", kDialogWindowClass, 0, 0, messageControls(false)};
 
-std::vector<int> buttonsOf(unsigned style) {
+std::vector<int> buttonsOf(unsigned style)
+{
     switch (style & MessageStyle::kButtonMask) {
     case MessageStyle::kOkCancel:
         return {ids::kOk, ids::kCancel};
@@ -55,7 +59,8 @@ std::vector<int> buttonsOf(unsigned style) {
     }
 }
 
-void setControlText(QWidget* widget, const QString& text) {
+void setControlText(QWidget* widget, const QString& text)
+{
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setText(text);
         label->setWordWrap(true);
@@ -64,10 +69,12 @@ void setControlText(QWidget* widget, const QString& text) {
     }
 }
 
-}  // namespace
+} // namespace
 
 CMsgDlg::CMsgDlg(CMainDialog* parent, const QString& title, const QString& message, unsigned style, unsigned options)
-    : CMainDialog(&templateFor(style), parent, false), title_(title), message_(message), style_(style), options_(options) {
+    : CMainDialog(&templateFor(style), parent, false), title_(title), message_(message), style_(style),
+      options_(options)
+{
     setPictureId(kPicture);
     setArtDrawnDirectly(true);
     // Coming back to the program: the screen under the box first, then the box on top of it.
@@ -82,15 +89,18 @@ CMsgDlg::CMsgDlg(CMainDialog* parent, const QString& title, const QString& messa
     });
 }
 
-QString CMsgDlg::titleFor(int stringId) {
+QString CMsgDlg::titleFor(int stringId)
+{
     return plannerText(stringId >= kFirstError && stringId <= kLastError ? kErrorTitle : kNoticeTitle);
 }
 
-const DialogTemplate& CMsgDlg::templateFor(unsigned style) {
+const DialogTemplate& CMsgDlg::templateFor(unsigned style)
+{
     return (style & MessageStyle::kNoCheckBoxTemplate) != 0 ? kTemplate148 : kTemplate137;
 }
 
-void CMsgDlg::onInitDialog() {
+void CMsgDlg::onInitDialog()
+{
     CMainDialog::onInitDialog();
     const int h = CDisplay::size().height();
     if (QWidget* title = control(kTitleControl)) {
@@ -122,7 +132,8 @@ void CMsgDlg::onInitDialog() {
 
 // The shown buttons stand evenly spread along the bottom row: equal gaps between them and at
 // both ends.
-void CMsgDlg::placeButtons() {
+void CMsgDlg::placeButtons()
+{
     const std::vector<int> shown = shownButtons();
     if (shown.empty()) {
         return;
@@ -137,7 +148,8 @@ void CMsgDlg::placeButtons() {
     }
 }
 
-std::vector<int> CMsgDlg::shownButtons() const {
+std::vector<int> CMsgDlg::shownButtons() const
+{
     std::vector<int> shown = buttonsOf(style_);
     std::vector<int> ordered;
     for (int id : kButtonOrder) {
@@ -148,16 +160,19 @@ std::vector<int> CMsgDlg::shownButtons() const {
     return ordered;
 }
 
-bool CMsgDlg::checkBoxShown() const {
+bool CMsgDlg::checkBoxShown() const
+{
     return control(kCheckBoxControl) != nullptr && (options_ & MessageOption::kDontAskAgain) != 0;
 }
 
-bool CMsgDlg::acceptsEscape() const {
+bool CMsgDlg::acceptsEscape() const
+{
     const QWidget* cancel = control(ids::kCancel);
     return cancel != nullptr && !cancel->isHidden();
 }
 
-void CMsgDlg::reject() {
+void CMsgDlg::reject()
+{
     if (acceptsEscape()) {
         done(ids::kCancel);
     } else {
@@ -165,7 +180,8 @@ void CMsgDlg::reject() {
     }
 }
 
-bool CMsgDlg::onCommand(int commandId) {
+bool CMsgDlg::onCommand(int commandId)
+{
     switch (commandId) {
     case kCheckBoxControl:
         setTicked(!ticked_);
@@ -186,7 +202,8 @@ bool CMsgDlg::onCommand(int commandId) {
     }
 }
 
-void CMsgDlg::setTicked(bool ticked) {
+void CMsgDlg::setTicked(bool ticked)
+{
     ticked_ = ticked;
     QWidget* box = control(kCheckBoxControl);
     if (auto* mark = dynamic_cast<CheckMark*>(box)) {
@@ -196,7 +213,8 @@ void CMsgDlg::setTicked(bool ticked) {
     }
 }
 
-void CMsgDlg::writeDontAskAgain() {
+void CMsgDlg::writeDontAskAgain()
+{
     CSettings settings{platform::Registry(platform::Registry::defaultFilePath())};
     settings.writeNumber(settings::kQueryBdayAnniv, 0);
 }

@@ -5,7 +5,8 @@
 
 #include <QString>
 
-unsigned CProgramMessages::styleOf(platform::MessageButtons buttons) {
+unsigned CProgramMessages::styleOf(platform::MessageButtons buttons)
+{
     switch (buttons) {
     case platform::MessageButtons::OkCancel:
         return MessageStyle::kOkCancel | MessageStyle::kNoCheckBoxTemplate;
@@ -19,7 +20,8 @@ unsigned CProgramMessages::styleOf(platform::MessageButtons buttons) {
     return MessageStyle::kOk | MessageStyle::kNoCheckBoxTemplate;
 }
 
-platform::MessageAnswer CProgramMessages::answerOf(int result) {
+platform::MessageAnswer CProgramMessages::answerOf(int result)
+{
     switch (result) {
     case MessageResult::kYes:
         return platform::MessageAnswer::Yes;
@@ -32,10 +34,12 @@ platform::MessageAnswer CProgramMessages::answerOf(int result) {
     }
 }
 
-platform::MessageAnswer CProgramMessages::showMessage(int stringId, platform::MessageButtons buttons) {
+platform::MessageAnswer CProgramMessages::showMessage(int stringId, platform::MessageButtons buttons)
+{
     return answerOf(ShowMessage(CScreens::lastActive(), stringId, styleOf(buttons)));
 }
 
-platform::MessageAnswer CProgramMessages::showMessageText(const std::string& text, platform::MessageButtons buttons) {
+platform::MessageAnswer CProgramMessages::showMessageText(const std::string& text, platform::MessageButtons buttons)
+{
     return answerOf(ShowMessageText(CScreens::lastActive(), QString::fromStdString(text), styleOf(buttons)));
 }

@@ -19,32 +19,79 @@ struct State {
     std::vector<CMainDialog*> modalLoops;
 };
 
-State& state() {
+State& state()
+{
     static State s;
     return s;
 }
 
-}  // namespace
+} // namespace
 
-CMainDialog* CScreens::modalRoot() { return state().modalRoot; }
-void CScreens::setModalRoot(CMainDialog* screen) { state().modalRoot = screen; }
-CMainDialog* CScreens::mainScreen() { return state().mainScreen; }
-void CScreens::setMainScreen(CMainDialog* screen) { state().mainScreen = screen; }
-CMainDialog* CScreens::lastActive() { return state().lastActive; }
-void CScreens::setLastActive(CMainDialog* screen) { state().lastActive = screen; }
-CMainDialog* CScreens::toReactivate() { return state().toReactivate; }
-void CScreens::setToReactivate(CMainDialog* screen) { state().toReactivate = screen; }
+CMainDialog* CScreens::modalRoot()
+{
+    return state().modalRoot;
+}
+void CScreens::setModalRoot(CMainDialog* screen)
+{
+    state().modalRoot = screen;
+}
+CMainDialog* CScreens::mainScreen()
+{
+    return state().mainScreen;
+}
+void CScreens::setMainScreen(CMainDialog* screen)
+{
+    state().mainScreen = screen;
+}
+CMainDialog* CScreens::lastActive()
+{
+    return state().lastActive;
+}
+void CScreens::setLastActive(CMainDialog* screen)
+{
+    state().lastActive = screen;
+}
+CMainDialog* CScreens::toReactivate()
+{
+    return state().toReactivate;
+}
+void CScreens::setToReactivate(CMainDialog* screen)
+{
+    state().toReactivate = screen;
+}
 
-bool CScreens::paintSuppressed() { return state().paintSuppressed; }
-void CScreens::setPaintSuppressed(bool suppressed) { state().paintSuppressed = suppressed; }
-bool CScreens::quitRequested() { return state().quitRequested; }
-void CScreens::setQuitRequested(bool requested) { state().quitRequested = requested; }
-bool CScreens::discardInput() { return state().discardInput; }
-void CScreens::setDiscardInput(bool discard) { state().discardInput = discard; }
+bool CScreens::paintSuppressed()
+{
+    return state().paintSuppressed;
+}
+void CScreens::setPaintSuppressed(bool suppressed)
+{
+    state().paintSuppressed = suppressed;
+}
+bool CScreens::quitRequested()
+{
+    return state().quitRequested;
+}
+void CScreens::setQuitRequested(bool requested)
+{
+    state().quitRequested = requested;
+}
+bool CScreens::discardInput()
+{
+    return state().discardInput;
+}
+void CScreens::setDiscardInput(bool discard)
+{
+    state().discardInput = discard;
+}
 
-const std::vector<CMainDialog*>& CScreens::modalLoops() { return state().modalLoops; }
+const std::vector<CMainDialog*>& CScreens::modalLoops()
+{
+    return state().modalLoops;
+}
 
-void CScreens::endModalLoops() {
+void CScreens::endModalLoops()
+{
     // A copy: ending a loop takes the screen off the list.
     const std::vector<CMainDialog*> loops = state().modalLoops;
     for (auto it = loops.rbegin(); it != loops.rend(); ++it) {
@@ -52,16 +99,19 @@ void CScreens::endModalLoops() {
     }
 }
 
-void CScreens::enterModalLoop(CMainDialog* screen) {
+void CScreens::enterModalLoop(CMainDialog* screen)
+{
     state().modalLoops.push_back(screen);
 }
 
-void CScreens::leaveModalLoop(CMainDialog* screen) {
+void CScreens::leaveModalLoop(CMainDialog* screen)
+{
     auto& loops = state().modalLoops;
     loops.erase(std::remove(loops.begin(), loops.end(), screen), loops.end());
 }
 
-void CScreens::forget(CMainDialog* screen) {
+void CScreens::forget(CMainDialog* screen)
+{
     State& s = state();
     leaveModalLoop(screen);
     for (QPointer<CMainDialog>* pointer : {&s.modalRoot, &s.mainScreen, &s.lastActive, &s.toReactivate}) {

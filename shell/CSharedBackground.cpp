@@ -8,21 +8,33 @@ struct Held {
     QImage image;
 };
 
-Held& held() {
+Held& held()
+{
     static Held h;
     return h;
 }
 
-}  // namespace
+} // namespace
 
-const QImage& CSharedBackground::image() { return held().image; }
-const CMainDialog* CSharedBackground::owner() { return held().owner; }
-int CSharedBackground::pictureId() { return held().pictureId; }
+const QImage& CSharedBackground::image()
+{
+    return held().image;
+}
+const CMainDialog* CSharedBackground::owner()
+{
+    return held().owner;
+}
+int CSharedBackground::pictureId()
+{
+    return held().pictureId;
+}
 
-void CSharedBackground::hold(const CMainDialog* owner, int pictureId, QImage image) {
+void CSharedBackground::hold(const CMainDialog* owner, int pictureId, QImage image)
+{
     held() = Held{owner, pictureId, std::move(image)};
 }
 
-void CSharedBackground::release() {
+void CSharedBackground::release()
+{
     held() = Held{};
 }

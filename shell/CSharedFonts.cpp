@@ -11,37 +11,39 @@ namespace {
 
 struct FontSpec {
     const char* face;
-    double heightFraction;  // of the full-screen height
-    int weight;             // 0: don't care
+    double heightFraction; // of the full-screen height
+    int weight;            // 0: don't care
     bool lessOnePixel;
-    bool ratioAdjusted;     // shrunk on displays narrower than 4:3
+    bool ratioAdjusted; // shrunk on displays narrower than 4:3
 };
 
 constexpr std::array<FontSpec, CSharedFonts::kCount> kSpecs{{
-    {"Garrison Sans BOLD", 0.0333, 400, false, true},  // 1: titles
-    {"Garrison Sans", 0.0333, 400, false, true},       // 2
-    {"Garrison Sans", 0.0375, 400, false, true},       // 3
-    {"Garrison Sans", 0.026042, 0, false, true},       // 4: the three standard buttons
-    {"Symphony", 0.025, 400, true, true},              // 5: the hint line
-    {"Garrison Sans", 0.029167, 400, false, false},    // 6
-    {"Garrison Sans BOLD", 0.03125, 400, false, false},  // 7
-    {"Garrison Sans", 0.027083, 400, false, false},    // 8: list boxes
-    {"Garrison Sans", 0.022917, 400, false, false},    // 9
-    {"Garrison Sans", 0.029167, 400, false, false},    // 10
-    {"Garrison Sans", 0.029167, 400, false, false},    // 11
-    {"Garrison Sans", 0.022917, 700, false, false},    // 12
+    {"Garrison Sans BOLD", 0.0333, 400, false, true},   // 1: titles
+    {"Garrison Sans", 0.0333, 400, false, true},        // 2
+    {"Garrison Sans", 0.0375, 400, false, true},        // 3
+    {"Garrison Sans", 0.026042, 0, false, true},        // 4: the three standard buttons
+    {"Symphony", 0.025, 400, true, true},               // 5: the hint line
+    {"Garrison Sans", 0.029167, 400, false, false},     // 6
+    {"Garrison Sans BOLD", 0.03125, 400, false, false}, // 7
+    {"Garrison Sans", 0.027083, 400, false, false},     // 8: list boxes
+    {"Garrison Sans", 0.022917, 400, false, false},     // 9
+    {"Garrison Sans", 0.029167, 400, false, false},     // 10
+    {"Garrison Sans", 0.029167, 400, false, false},     // 11
+    {"Garrison Sans", 0.022917, 700, false, false},     // 12
 }};
 
 bool created = false;
 
-}  // namespace
+} // namespace
 
-std::array<QFont, CSharedFonts::kCount>& CSharedFonts::fonts() {
+std::array<QFont, CSharedFonts::kCount>& CSharedFonts::fonts()
+{
     static std::array<QFont, kCount> set;
     return set;
 }
 
-int CSharedFonts::pixelHeight(int number, QSize fullScreenSize) {
+int CSharedFonts::pixelHeight(int number, QSize fullScreenSize)
+{
     const FontSpec& spec = kSpecs[static_cast<size_t>(number - 1)];
     const double h = fullScreenSize.height();
     const double r = fullScreenSize.width() / h;
@@ -55,7 +57,8 @@ int CSharedFonts::pixelHeight(int number, QSize fullScreenSize) {
     return std::max(height, 1);
 }
 
-void CSharedFonts::create(QSize fullScreenSize) {
+void CSharedFonts::create(QSize fullScreenSize)
+{
     for (int number = 1; number <= kCount; ++number) {
         const FontSpec& spec = kSpecs[static_cast<size_t>(number - 1)];
         fonts()[static_cast<size_t>(number - 1)] =
@@ -64,7 +67,8 @@ void CSharedFonts::create(QSize fullScreenSize) {
     created = true;
 }
 
-const QFont& CSharedFonts::font(int number) {
+const QFont& CSharedFonts::font(int number)
+{
     if (!created) {
         create(CDisplay::fullScreenSize());
     }
@@ -75,7 +79,8 @@ const QFont& CSharedFonts::font(int number) {
     return fonts()[static_cast<size_t>(number - 1)];
 }
 
-QString CSharedFonts::installedFace(const QString& wanted) {
+QString CSharedFonts::installedFace(const QString& wanted)
+{
     // The "BOLD" faces are families of their own on the original systems; here a bold style of
     // the family serves as well.
     QString family = wanted;
@@ -88,7 +93,8 @@ QString CSharedFonts::installedFace(const QString& wanted) {
     return QStringLiteral("Arial");
 }
 
-QFont CSharedFonts::decorative(int pixelHeight) {
+QFont CSharedFonts::decorative(int pixelHeight)
+{
     for (const char* face : {"Jewels", "Z003", "URW Chancery L"}) {
         if (QFontDatabase::hasFamily(QString::fromLatin1(face))) {
             return make(QString::fromLatin1(face), pixelHeight, 400);
@@ -97,7 +103,8 @@ QFont CSharedFonts::decorative(int pixelHeight) {
     return make(QStringLiteral("Arial"), pixelHeight, 400);
 }
 
-QFont CSharedFonts::make(const QString& face, int pixelHeight, int weight) {
+QFont CSharedFonts::make(const QString& face, int pixelHeight, int weight)
+{
     const QString installed = installedFace(face);
     QString family = installed;
     bool boldFace = false;

@@ -13,20 +13,23 @@ constexpr std::array kBottomStripControls{ids::kHintLine, ids::kCardButton, ids:
 // The hint line sits this much lower than the buttons of the strip.
 constexpr int kHintLineDrop = 10;
 
-int scaled(int value, int actual, int design) {
+int scaled(int value, int actual, int design)
+{
     return actual == design ? value : value * actual / design;
 }
 
-}  // namespace
+} // namespace
 
-QRect CTemplateLayout::popupRect(const QRect& designRect, const LayoutMetrics& metrics) {
+QRect CTemplateLayout::popupRect(const QRect& designRect, const LayoutMetrics& metrics)
+{
     const int w = metrics.display.width();
     const int v = metrics.display.height();
     return QRect(designRect.x() * w / 640, designRect.y() * v / 480, designRect.width() * w / 640,
                  designRect.height() * v / 480);
 }
 
-QRect CTemplateLayout::controlRect(const ControlTemplate& control, const LayoutMetrics& metrics) {
+QRect CTemplateLayout::controlRect(const ControlTemplate& control, const LayoutMetrics& metrics)
+{
     const int w = metrics.display.width();
     const int v = metrics.display.height();
     int x = scaled(control.rect.x(), w, 640);
@@ -46,11 +49,12 @@ QRect CTemplateLayout::controlRect(const ControlTemplate& control, const LayoutM
     return QRect(x, y, cx, cy);
 }
 
-bool CTemplateLayout::isAddressControl(int controlId) {
+bool CTemplateLayout::isAddressControl(int controlId)
+{
     return std::find(kAddressControls.begin(), kAddressControls.end(), controlId) != kAddressControls.end();
 }
 
-bool CTemplateLayout::isBottomStripControl(int controlId) {
-    return std::find(kBottomStripControls.begin(), kBottomStripControls.end(), controlId) !=
-           kBottomStripControls.end();
+bool CTemplateLayout::isBottomStripControl(int controlId)
+{
+    return std::find(kBottomStripControls.begin(), kBottomStripControls.end(), controlId) != kBottomStripControls.end();
 }

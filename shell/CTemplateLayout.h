@@ -10,9 +10,9 @@
 #include <QSize>
 
 struct LayoutMetrics {
-    QSize display{640, 480};  // W x V
-    int captionHeight = 0;    // caption bar above the client area (0 in full-screen mode)
-    int menuHeight = 0;       // menu bar above the client area
+    QSize display{640, 480}; // W x V
+    int captionHeight = 0;   // caption bar above the client area (0 in full-screen mode)
+    int menuHeight = 0;      // menu bar above the client area
     int borderWidth = 1;
 };
 

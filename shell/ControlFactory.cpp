@@ -12,12 +12,14 @@ namespace {
 
 const char* const kControlIdProperty = "almanoraControlId";
 
-ControlFactory& installedFactory() {
+ControlFactory& installedFactory()
+{
     static ControlFactory factory;
     return factory;
 }
 
-QWidget* plainButton(ControlClass controlClass, const QString& caption, QWidget* parent) {
+QWidget* plainButton(ControlClass controlClass, const QString& caption, QWidget* parent)
+{
     if (controlClass == ControlClass::CheckBox) {
         return new QCheckBox(caption, parent);
     }
@@ -27,7 +29,8 @@ QWidget* plainButton(ControlClass controlClass, const QString& caption, QWidget*
     return new QPushButton(caption, parent);
 }
 
-QWidget* plainControl(const ControlTemplate& control, QWidget* parent) {
+QWidget* plainControl(const ControlTemplate& control, QWidget* parent)
+{
     const QString caption = control.captionText();
     switch (controlKind(control.controlClass)) {
     case ControlKind::Button:
@@ -45,13 +48,15 @@ QWidget* plainControl(const ControlTemplate& control, QWidget* parent) {
     return new QLabel(caption, parent);
 }
 
-}  // namespace
+} // namespace
 
-void installControlFactory(ControlFactory factory) {
+void installControlFactory(ControlFactory factory)
+{
     installedFactory() = std::move(factory);
 }
 
-QWidget* createControl(const ControlTemplate& control, QWidget* parent) {
+QWidget* createControl(const ControlTemplate& control, QWidget* parent)
+{
     QWidget* widget = nullptr;
     if (installedFactory()) {
         widget = installedFactory()(control, parent);
@@ -69,11 +74,13 @@ QWidget* createControl(const ControlTemplate& control, QWidget* parent) {
     return widget;
 }
 
-int controlIdOf(const QWidget* widget) {
+int controlIdOf(const QWidget* widget)
+{
     return widget == nullptr ? 0 : widget->property(kControlIdProperty).toInt();
 }
 
-void setControlId(QWidget* widget, int controlId) {
+void setControlId(QWidget* widget, int controlId)
+{
     widget->setProperty(kControlIdProperty, controlId);
     widget->setObjectName(QStringLiteral("control%1").arg(controlId));
 }

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-ControlKind controlKind(ControlClass controlClass) {
+ControlKind controlKind(ControlClass controlClass)
+{
     switch (controlClass) {
     case ControlClass::Button:
     case ControlClass::MetaButton:
@@ -33,11 +34,13 @@ ControlKind controlKind(ControlClass controlClass) {
     return ControlKind::Static;
 }
 
-QString ControlTemplate::captionText() const {
+QString ControlTemplate::captionText() const
+{
     return utf8Text(caption);
 }
 
-const ControlTemplate* DialogTemplate::control(int controlId) const {
+const ControlTemplate* DialogTemplate::control(int controlId) const
+{
     const auto found = std::find_if(controls.begin(), controls.end(),
                                     [controlId](const ControlTemplate& c) { return c.id == controlId; });
     return found == controls.end() ? nullptr : &*found;

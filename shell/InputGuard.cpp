@@ -8,7 +8,8 @@
 #include <QSessionManager>
 #include <QWidget>
 
-void InputGuard::install() {
+void InputGuard::install()
+{
     static InputGuard* guard = nullptr;
     auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
     if (guard != nullptr || app == nullptr) {
@@ -26,7 +27,8 @@ void InputGuard::install() {
     });
 }
 
-bool InputGuard::eventFilter(QObject* watched, QEvent* event) {
+bool InputGuard::eventFilter(QObject* watched, QEvent* event)
+{
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:

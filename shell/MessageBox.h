@@ -12,7 +12,7 @@ class CMainDialog;
 
 // Style bits, as the system message box has them.
 namespace MessageStyle {
-inline constexpr unsigned kOk = 0;           // OK alone
+inline constexpr unsigned kOk = 0; // OK alone
 inline constexpr unsigned kOkCancel = 1;
 inline constexpr unsigned kYesNoCancel = 3;
 inline constexpr unsigned kYesNo = 4;
@@ -21,13 +21,13 @@ inline constexpr unsigned kIconError = 0x10;
 inline constexpr unsigned kIconQuestion = 0x20;
 inline constexpr unsigned kIconExclamation = 0x30;
 inline constexpr unsigned kIconInformation = 0x40;
-inline constexpr unsigned kNoCheckBoxTemplate = 0x1000;  // the box without the check box
+inline constexpr unsigned kNoCheckBoxTemplate = 0x1000; // the box without the check box
 inline constexpr unsigned kTaskModal = 0x2000;
-}  // namespace MessageStyle
+} // namespace MessageStyle
 
 // Option bits of ShowMessage.
 namespace MessageOption {
-inline constexpr unsigned kDontAskAgain = 0x4;  // show "Don't ask me anymore"
+inline constexpr unsigned kDontAskAgain = 0x4; // show "Don't ask me anymore"
 }
 
 // The buttons' results.
@@ -36,7 +36,7 @@ inline constexpr int kOk = 1;
 inline constexpr int kCancel = 2;
 inline constexpr int kYes = 6;
 inline constexpr int kNo = 7;
-}  // namespace MessageResult
+} // namespace MessageResult
 
 // Shows string stringId over parent (null: no parent) and returns the button pressed. Strings
 // 5300-5399 are errors, titled "Oops!"; all others are titled "Notice". Afterwards the parent's
@@ -48,11 +48,11 @@ int ShowMessageText(CMainDialog* parent, const QString& text, unsigned style);
 
 // What a message box shows, as a test responder sees it.
 struct MessageRequest {
-    int stringId = 0;          // 0 for a text
+    int stringId = 0; // 0 for a text
     QString title;
     QString text;
     unsigned style = 0;
-    std::vector<int> buttons;  // result ids of the buttons shown, left to right
+    std::vector<int> buttons; // result ids of the buttons shown, left to right
     bool checkBoxShown = false;
 };
 

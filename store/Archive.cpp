@@ -13,19 +13,23 @@ constexpr uint32_t kClassBit = 0x80000000;
 constexpr uint16_t kWideStringMarker = 0xFFFE;
 constexpr size_t kMaxClassNameLength = 64;
 
-}  // namespace
+} // namespace
 
-Archive::Archive(ByteSink& sink) : sink_(&sink) {}
+Archive::Archive(ByteSink& sink) : sink_(&sink)
+{
+}
 
-Archive::Archive(ByteSource& source) : source_(&source) {
-    loaded_.emplace_back();  // index 0 is the null object
+Archive::Archive(ByteSource& source) : source_(&source)
+{
+    loaded_.emplace_back(); // index 0 is the null object
 }
 
 Archive::~Archive() = default;
 
 // ---- raw items -------------------------------------------------------------------------
 
-void Archive::writeBytes(const void* data, size_t size) {
+void Archive::writeBytes(const void* data, size_t size)
+{
     const auto* bytes = static_cast<const uint8_t*>(data);
     while (size > 0) {
         if (pos_ == buffer_.size()) flush();
@@ -37,41 +41,53 @@ void Archive::writeBytes(const void* data, size_t size) {
     }
 }
 
-void Archive::writeByte(uint8_t value) { writeBytes(&value, 1); }
+void Archive::writeByte(uint8_t value)
+{
+    writeBytes(&value, 1);
+}
 
-void Archive::writeWord(uint16_t value) {
+void Archive::writeWord(uint16_t value)
+{
     const uint8_t bytes[2] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8)};
     writeBytes(bytes, 2);
 }
 
-void Archive::writeDword(uint32_t value) {
+void Archive::writeDword(uint32_t value)
+{
     const uint8_t bytes[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
                               static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
     writeBytes(bytes, 4);
 }
 
-void Archive::flush() {
+void Archive::flush()
+{
     if (sink_ && pos_ > 0) {
         sink_->write(buffer_.data(), pos_);
         pos_ = 0;
     }
 }
 
-uint64_t Archive::available() const { return (end_ - pos_) + source_->remaining(); }
+uint64_t Archive::available() const
+{
+    return (end_ - pos_) + source_->remaining();
+}
 
 // The one bounds check of the reader: everything that reads goes through here first.
-void Archive::need(size_t size) {
+void Archive::need(size_t size)
+{
     if (size > available()) fail(ArchiveErrorKind::EndOfFile, "the data ends inside an item");
 }
 
-void Archive::refill() {
+void Archive::refill()
+{
     std::memmove(buffer_.data(), buffer_.data() + pos_, end_ - pos_);
     end_ -= pos_;
     pos_ = 0;
     end_ += source_->read(buffer_.data() + end_, buffer_.size() - end_);
 }
 
-void Archive::readBytes(void* data, size_t size) {
+void Archive::readBytes(void* data, size_t size)
+{
     need(size);
     auto* bytes = static_cast<uint8_t*>(data);
     while (size > 0) {
@@ -87,15 +103,17 @@ void Archive::readBytes(void* data, size_t size) {
     }
 }
 
-uint8_t Archive::readByte() {
+uint8_t Archive::readByte()
+{
     uint8_t value = 0;
     readBytes(&value, 1);
     return value;
 }
 
-uint16_t Archive::readWord() {
+uint16_t Archive::readWord()
+{
     uint8_t bytes[2];
-    if (end_ - pos_ >= 2) {  // hot path: the whole item is in the buffer
+    if (end_ - pos_ >= 2) { // hot path: the whole item is in the buffer
         std::memcpy(bytes, buffer_.data() + pos_, 2);
         pos_ += 2;
     } else {
@@ -104,7 +122,8 @@ uint16_t Archive::readWord() {
     return static_cast<uint16_t>(bytes[0] | (bytes[1] << 8));
 }
 
-uint32_t Archive::readDword() {
+uint32_t Archive::readDword()
+{
     uint8_t bytes[4];
     if (end_ - pos_ >= 4) {
         std::memcpy(bytes, buffer_.data() + pos_, 4);
@@ -116,7 +135,8 @@ uint32_t Archive::readDword() {
            (static_cast<uint32_t>(bytes[2]) << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
 }
 
-void Archive::writeCount(uint32_t count) {
+void Archive::writeCount(uint32_t count)
+{
     if (count < 0xFFFF) {
         writeWord(static_cast<uint16_t>(count));
     } else {
@@ -125,7 +145,8 @@ void Archive::writeCount(uint32_t count) {
     }
 }
 
-uint32_t Archive::readCount(size_t minBytesPerItem) {
+uint32_t Archive::readCount(size_t minBytesPerItem)
+{
     const uint16_t word = readWord();
     const uint32_t count = word < 0xFFFF ? word : readDword();
     if (minBytesPerItem > 0 && count > available() / minBytesPerItem) {
@@ -136,7 +157,8 @@ uint32_t Archive::readCount(size_t minBytesPerItem) {
 
 // ---- strings ---------------------------------------------------------------------------
 
-void Archive::writeLength(uint32_t length) {
+void Archive::writeLength(uint32_t length)
+{
     if (length < 255) {
         writeByte(static_cast<uint8_t>(length));
     } else if (length < 0xFFFE) {
@@ -151,7 +173,8 @@ void Archive::writeLength(uint32_t length) {
 
 // A length prefix. `wideMarker` (when given) reports the marker 0xFF 0xFFFE that announces a
 // UTF-16 string instead of a length.
-uint32_t Archive::readLength(bool* wideMarker) {
+uint32_t Archive::readLength(bool* wideMarker)
+{
     const uint8_t byte = readByte();
     if (byte < 0xFF) return byte;
     const uint16_t word = readWord();
@@ -164,7 +187,8 @@ uint32_t Archive::readLength(bool* wideMarker) {
 }
 
 // Most text is plain ASCII, written as it is without a converted copy.
-void Archive::writeString(std::string_view text) {
+void Archive::writeString(std::string_view text)
+{
     if (isAscii(text)) {
         writeLength(static_cast<uint32_t>(text.size()));
         writeBytes(text.data(), text.size());
@@ -182,7 +206,8 @@ void Archive::writeString(std::string_view text) {
     writeBytes(wide.data(), wide.size());
 }
 
-std::string Archive::readString() {
+std::string Archive::readString()
+{
     bool wide = false;
     uint32_t length = readLength(&wide);
     uint64_t size = length;
@@ -200,31 +225,44 @@ std::string Archive::readString() {
 
 // ---- fields ----------------------------------------------------------------------------
 
-void Archive::field(uint16_t& value) {
-    if (isStoring()) writeWord(value);
-    else value = readWord();
+void Archive::field(uint16_t& value)
+{
+    if (isStoring())
+        writeWord(value);
+    else
+        value = readWord();
 }
 
-void Archive::field(int16_t& value) {
-    if (isStoring()) writeWord(static_cast<uint16_t>(value));
-    else value = static_cast<int16_t>(readWord());
+void Archive::field(int16_t& value)
+{
+    if (isStoring())
+        writeWord(static_cast<uint16_t>(value));
+    else
+        value = static_cast<int16_t>(readWord());
 }
 
-void Archive::field(uint32_t& value) {
-    if (isStoring()) writeDword(value);
-    else value = readDword();
+void Archive::field(uint32_t& value)
+{
+    if (isStoring())
+        writeDword(value);
+    else
+        value = readDword();
 }
 
-void Archive::field(std::string& value) {
-    if (isStoring()) writeString(value);
-    else value = readString();
+void Archive::field(std::string& value)
+{
+    if (isStoring())
+        writeString(value);
+    else
+        value = readString();
 }
 
 // ---- object references: storing -------------------------------------------------------
 
 // An index below 0x7FFF fits one word (with the class bit moved to bit 15); larger ones are
 // escaped with 0x7FFF and follow as a double word.
-void Archive::writeIndex(uint32_t index, uint32_t classBit) {
+void Archive::writeIndex(uint32_t index, uint32_t classBit)
+{
     if (index < kBigIndexTag) {
         writeWord(static_cast<uint16_t>(index | (classBit >> 16)));
     } else {
@@ -233,7 +271,8 @@ void Archive::writeIndex(uint32_t index, uint32_t classBit) {
     }
 }
 
-void Archive::writeClass(const RecordClass& recordClass) {
+void Archive::writeClass(const RecordClass& recordClass)
+{
     if (const auto found = storedIndex_.find(&recordClass); found != storedIndex_.end()) {
         writeIndex(found->second, kClassBit);
         return;
@@ -245,7 +284,8 @@ void Archive::writeClass(const RecordClass& recordClass) {
     storedIndex_.emplace(&recordClass, mapCount_++);
 }
 
-void Archive::writeObject(const CRecord* object) {
+void Archive::writeObject(const CRecord* object)
+{
     if (object == nullptr) {
         writeWord(0);
         return;
@@ -263,13 +303,15 @@ void Archive::writeObject(const CRecord* object) {
 
 // ---- object references: loading ------------------------------------------------------
 
-uint32_t Archive::readStoredIndex(uint16_t& word) {
+uint32_t Archive::readStoredIndex(uint16_t& word)
+{
     word = readWord();
     if (word == kBigIndexTag) return readDword();
     return (static_cast<uint32_t>(word & 0x8000) << 16) | (word & 0x7FFFu);
 }
 
-void Archive::readClassRecord() {
+void Archive::readClassRecord()
+{
     const uint16_t schema = readWord();
     const uint16_t nameLength = readWord();
     if (nameLength >= kMaxClassNameLength) fail(ArchiveErrorKind::WrongClass, "class name too long");
@@ -280,8 +322,7 @@ void Archive::readClassRecord() {
         fail(ArchiveErrorKind::WrongClass, "unknown class " + std::string(name, nameLength));
     }
     if (schema != recordClass->schema && !recordClass->versionable) {
-        fail(ArchiveErrorKind::UnsupportedSchema,
-             std::string(recordClass->name) + " schema " + std::to_string(schema));
+        fail(ArchiveErrorKind::UnsupportedSchema, std::string(recordClass->name) + " schema " + std::to_string(schema));
     }
     LoadedEntry entry;
     entry.recordClass = recordClass;
@@ -290,7 +331,8 @@ void Archive::readClassRecord() {
 }
 
 // The class index of a tag that names a class, reading a new class record when it is one.
-size_t Archive::readClassReference(uint32_t tag) {
+size_t Archive::readClassReference(uint32_t tag)
+{
     const size_t index = tag & ~kClassBit;
     if (index == 0 || index >= loaded_.size() || loaded_[index].recordClass == nullptr) {
         fail(ArchiveErrorKind::CorruptIndex, "class index " + std::to_string(index));
@@ -298,13 +340,14 @@ size_t Archive::readClassReference(uint32_t tag) {
     return index;
 }
 
-Archive::LoadedEntry& Archive::loadNewObject(size_t classEntry, const RecordClass& expected) {
+Archive::LoadedEntry& Archive::loadNewObject(size_t classEntry, const RecordClass& expected)
+{
     const RecordClass& recordClass = *loaded_[classEntry].recordClass;
     // Checked before anything is made, so that a hostile file cannot nest records that the
     // format never nests.
     if (&recordClass != &expected) {
-        fail(ArchiveErrorKind::WrongClass, std::string(recordClass.name) + " where " +
-                                               std::string(expected.name) + " belongs");
+        fail(ArchiveErrorKind::WrongClass,
+             std::string(recordClass.name) + " where " + std::string(expected.name) + " belongs");
     }
     const int schema = loaded_[classEntry].schema;
     LoadedEntry entry;
@@ -319,24 +362,26 @@ Archive::LoadedEntry& Archive::loadNewObject(size_t classEntry, const RecordClas
     return loaded_[index];
 }
 
-Archive::LoadedEntry& Archive::referencedObject(uint32_t index, const RecordClass& expected) {
+Archive::LoadedEntry& Archive::referencedObject(uint32_t index, const RecordClass& expected)
+{
     if (index >= loaded_.size() || loaded_[index].object == nullptr) {
         fail(ArchiveErrorKind::CorruptIndex, "object index " + std::to_string(index));
     }
     LoadedEntry& entry = loaded_[index];
     lastObjectIndex_ = index;
     if (&entry.object->recordClass() != &expected) {
-        fail(ArchiveErrorKind::WrongClass, std::string(entry.object->recordClass().name) +
-                                               " where " + std::string(expected.name) + " belongs");
+        fail(ArchiveErrorKind::WrongClass,
+             std::string(entry.object->recordClass().name) + " where " + std::string(expected.name) + " belongs");
     }
     return entry;
 }
 
-CRecord* Archive::readObject(const RecordClass& expected) {
+CRecord* Archive::readObject(const RecordClass& expected)
+{
     uint16_t word = 0;
     const uint32_t tag = readStoredIndex(word);
     if (word == kNewClassTag) {
-        readClassRecord();  // appends the class entry
+        readClassRecord(); // appends the class entry
         return loadNewObject(loaded_.size() - 1, expected).object;
     }
     if ((tag & kClassBit) == 0) {
@@ -346,7 +391,8 @@ CRecord* Archive::readObject(const RecordClass& expected) {
     return loadNewObject(readClassReference(tag), expected).object;
 }
 
-std::unique_ptr<CRecord> Archive::readOwnedObject(const RecordClass& expected) {
+std::unique_ptr<CRecord> Archive::readOwnedObject(const RecordClass& expected)
+{
     CRecord* object = readObject(expected);
     if (object == nullptr) fail(ArchiveErrorKind::CorruptIndex, "a missing object in a collection");
     LoadedEntry& entry = loaded_[lastObjectIndex_];
@@ -354,12 +400,14 @@ std::unique_ptr<CRecord> Archive::readOwnedObject(const RecordClass& expected) {
     return std::move(entry.unclaimed);
 }
 
-int Archive::objectSchema() {
+int Archive::objectSchema()
+{
     const int schema = objectSchema_;
     objectSchema_ = -1;
     return schema;
 }
 
-void Archive::fail(ArchiveErrorKind kind, const std::string& detail) const {
+void Archive::fail(ArchiveErrorKind kind, const std::string& detail) const
+{
     throw ArchiveError(kind, detail);
 }

@@ -14,8 +14,8 @@
 
 // Switches for reading the older product's data file, whose records are shorter.
 struct LegacyLayout {
-    bool shortPerson = false;   // persons end after additionalInfo
-    bool shortAddress = false;  // addresses end after phone
+    bool shortPerson = false;  // persons end after additionalInfo
+    bool shortAddress = false; // addresses end after phone
 };
 
 // The streaming encoder of the data file: little-endian items, length-prefixed strings and
@@ -67,9 +67,13 @@ public:
     std::unique_ptr<CRecord> readOwnedObject(const RecordClass& expected);
 
     template <class T>
-    T* readObjectOf() { return static_cast<T*>(readObject(T::kClass)); }
+    T* readObjectOf()
+    {
+        return static_cast<T*>(readObject(T::kClass));
+    }
     template <class T>
-    std::unique_ptr<T> readOwnedObjectOf() {
+    std::unique_ptr<T> readOwnedObjectOf()
+    {
         return std::unique_ptr<T>(static_cast<T*>(readOwnedObject(T::kClass).release()));
     }
 
@@ -78,10 +82,10 @@ public:
     int objectSchema();
 
     // One call per field that serialize() writes or reads, depending on the direction.
-    void field(uint16_t& value);     // WORD
-    void field(int16_t& value);      // SHORT
-    void field(uint32_t& value);     // DWORD
-    void field(std::string& value);  // String
+    void field(uint16_t& value);    // WORD
+    void field(int16_t& value);     // SHORT
+    void field(uint32_t& value);    // DWORD
+    void field(std::string& value); // String
 
     void flush();
 
@@ -89,10 +93,10 @@ public:
 
 private:
     struct LoadedEntry {
-        const RecordClass* recordClass = nullptr;  // set for class entries
-        CRecord* object = nullptr;                 // set for object entries
-        std::unique_ptr<CRecord> unclaimed;        // ownership until a collection claims it
-        int schema = -1;                           // stored schema of a class entry
+        const RecordClass* recordClass = nullptr; // set for class entries
+        CRecord* object = nullptr;                // set for object entries
+        std::unique_ptr<CRecord> unclaimed;       // ownership until a collection claims it
+        int schema = -1;                          // stored schema of a class entry
     };
 
     void writeIndex(uint32_t index, uint32_t classBit);
@@ -112,12 +116,12 @@ private:
     ByteSink* sink_ = nullptr;
     ByteSource* source_ = nullptr;
     std::array<uint8_t, 4096> buffer_{};
-    size_t pos_ = 0;  // next byte of buffer_ to read or write
-    size_t end_ = 0;  // end of the valid bytes of buffer_ when loading
+    size_t pos_ = 0; // next byte of buffer_ to read or write
+    size_t end_ = 0; // end of the valid bytes of buffer_ when loading
 
-    uint32_t mapCount_ = 1;  // next index to hand out; 0 means no object
-    std::unordered_map<const void*, uint32_t> storedIndex_;  // classes and objects written
-    std::vector<LoadedEntry> loaded_;                        // by index, when loading
+    uint32_t mapCount_ = 1;                                 // next index to hand out; 0 means no object
+    std::unordered_map<const void*, uint32_t> storedIndex_; // classes and objects written
+    std::vector<LoadedEntry> loaded_;                       // by index, when loading
     int objectSchema_ = -1;
-    size_t lastObjectIndex_ = 0;  // entry of the object the last reference named
+    size_t lastObjectIndex_ = 0; // entry of the object the last reference named
 };

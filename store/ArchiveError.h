@@ -6,10 +6,10 @@
 // What went wrong while decoding a data file. Distinct from FileError, which reports that a
 // file could not be opened, read or written at all.
 enum class ArchiveErrorKind {
-    EndOfFile,          // the data ends inside an item
-    CorruptIndex,       // an object or class index that was never handed out, or a broken link
-    WrongClass,         // an unknown class name, or an object of another class than expected
-    UnsupportedSchema,  // a class record whose schema this program cannot read
+    EndOfFile,         // the data ends inside an item
+    CorruptIndex,      // an object or class index that was never handed out, or a broken link
+    WrongClass,        // an unknown class name, or an object of another class than expected
+    UnsupportedSchema, // a class record whose schema this program cannot read
 };
 
 class ArchiveError : public std::runtime_error {

@@ -34,8 +34,8 @@ private:
 
 class MemorySource : public ByteSource {
 public:
-    MemorySource(const uint8_t* data, size_t size) : data_(data), size_(size) {}
-    explicit MemorySource(const std::vector<uint8_t>& bytes) : MemorySource(bytes.data(), bytes.size()) {}
+    MemorySource(const uint8_t* data, size_t size) : data_(data), size_(size) { }
+    explicit MemorySource(const std::vector<uint8_t>& bytes) : MemorySource(bytes.data(), bytes.size()) { }
     size_t read(uint8_t* buffer, size_t capacity) override;
     uint64_t remaining() const override { return size_ - pos_; }
 
@@ -48,7 +48,7 @@ private:
 // An open file descriptor, not owned. The source takes the file's size when it is made.
 class FileSink : public ByteSink {
 public:
-    explicit FileSink(int fd) : fd_(fd) {}
+    explicit FileSink(int fd) : fd_(fd) { }
     void write(const uint8_t* data, size_t size) override;
 
 private:

@@ -4,7 +4,8 @@
 
 const RecordClass CAddress::kClass{"CAddress", 100, false, []() -> CRecord* { return new CAddress(); }};
 
-void CAddress::serialize(Archive& ar) {
+void CAddress::serialize(Archive& ar)
+{
     ar.field(street);
     ar.field(city);
     ar.field(state);

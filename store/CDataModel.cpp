@@ -5,7 +5,8 @@
 #include <set>
 #include <utility>
 
-void CDataModel::serialize(Archive& ar) {
+void CDataModel::serialize(Archive& ar)
+{
     if (ar.isLoading()) {
         load(ar);
         return;
@@ -16,7 +17,8 @@ void CDataModel::serialize(Archive& ar) {
     notes.serialize(ar);
 }
 
-void CDataModel::load(Archive& ar) {
+void CDataModel::load(Archive& ar)
+{
     CDataModel loaded;
     loaded.people.serialize(ar);
     loaded.households.serialize(ar);
@@ -33,7 +35,8 @@ void CDataModel::load(Archive& ar) {
 // A household refers to people it does not own: each must be the people list's own object
 // under the same key, and in one household only, or deleting one could leave another holding
 // a freed person. A household's entry person must exist.
-void CDataModel::checkLinks() const {
+void CDataModel::checkLinks() const
+{
     std::set<const CPerson*> seen;
     for (const auto& [familyId, family] : households.entries()) {
         for (const auto& [personId, person] : family->members.entries()) {
@@ -50,7 +53,8 @@ void CDataModel::checkLinks() const {
     }
 }
 
-std::vector<uint8_t> CDataModel::storeToBytes() {
+std::vector<uint8_t> CDataModel::storeToBytes()
+{
     MemorySink sink;
     {
         Archive ar(sink);
@@ -60,24 +64,28 @@ std::vector<uint8_t> CDataModel::storeToBytes() {
     return sink.takeBytes();
 }
 
-void CDataModel::loadFromBytes(const std::vector<uint8_t>& bytes, LegacyLayout legacy) {
+void CDataModel::loadFromBytes(const std::vector<uint8_t>& bytes, LegacyLayout legacy)
+{
     MemorySource source(bytes);
     Archive ar(source);
     ar.legacy = legacy;
     serialize(ar);
 }
 
-void CDataModel::renumberPeople() {
+void CDataModel::renumberPeople()
+{
     const RemapTable table = people.renumber();
     households.remapPeople(table);
     notes.remapPeople(table);
 }
 
-void CDataModel::renumberHouseholds() {
+void CDataModel::renumberHouseholds()
+{
     const RemapTable table = households.renumber();
     people.remapFamilyIds(table);
 }
 
-void CDataModel::renumberNotes() {
+void CDataModel::renumberNotes()
+{
     notes.renumber();
 }

@@ -23,9 +23,9 @@ public:
     void loadFromBytes(const std::vector<uint8_t>& bytes, LegacyLayout legacy = {});
 
     // Compaction of one collection with the rewrites that follow it elsewhere.
-    void renumberPeople();      // households' entry persons and member keys, notes' people
-    void renumberHouseholds();  // people's familyId
-    void renumberNotes();       // series links
+    void renumberPeople();     // households' entry persons and member keys, notes' people
+    void renumberHouseholds(); // people's familyId
+    void renumberNotes();      // series links
 
     CPersonList people{CPersonList::Ownership::Owning};
     CFamilyList households;

@@ -6,26 +6,26 @@
 
 #include <utility>
 
-const RecordClass CEventList::kClass{"CEventList", 100, false,
-                                     []() -> CRecord* { return new CEventList(); }};
+const RecordClass CEventList::kClass{"CEventList", 100, false, []() -> CRecord* { return new CEventList(); }};
 
-CEvent& CEventList::add(std::unique_ptr<CEvent> definition) {
+CEvent& CEventList::add(std::unique_ptr<CEvent> definition)
+{
     events_.push_back(std::move(definition));
     indexed_ = false;
     return *events_.back();
 }
 
-CEvent& CEventList::add(std::unique_ptr<CEvent> definition, CReminderList& notes,
-                        const DefinitionDates& dates) {
+CEvent& CEventList::add(std::unique_ptr<CEvent> definition, CReminderList& notes, const DefinitionDates& dates)
+{
     CEvent& added = add(std::move(definition));
-    auto note = std::make_unique<CReminder>(kNoId, added, added.kind, uint16_t{0},
-                                            notes.allocateId(), dates);
+    auto note = std::make_unique<CReminder>(kNoId, added, added.kind, uint16_t{0}, notes.allocateId(), dates);
     note->remind = 0;
     notes.add(std::move(note));
     return added;
 }
 
-CEvent* CEventList::lookup(uint16_t id) const {
+CEvent* CEventList::lookup(uint16_t id) const
+{
     if (events_.empty()) return nullptr;
     if (!indexed_) {
         index_.clear();
@@ -36,13 +36,15 @@ CEvent* CEventList::lookup(uint16_t id) const {
     return it == index_.end() ? nullptr : it->second;
 }
 
-void CEventList::deleteAll() {
+void CEventList::deleteAll()
+{
     events_.clear();
     index_.clear();
     indexed_ = false;
 }
 
-void CEventList::serialize(Archive& ar) {
+void CEventList::serialize(Archive& ar)
+{
     if (ar.isStoring()) {
         ar.writeCount(static_cast<uint32_t>(events_.size()));
         for (const auto& event : events_) ar.writeObject(event.get());
@@ -60,9 +62,10 @@ void CEventList::serialize(Archive& ar) {
     loadSecondCopy(ar);
 }
 
-void CEventList::loadDefinitions(Archive& ar) {
+void CEventList::loadDefinitions(Archive& ar)
+{
     deleteAll();
-    const uint32_t count = ar.readCount(2);  // a reference takes at least a WORD
+    const uint32_t count = ar.readCount(2); // a reference takes at least a WORD
     events_.reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
         std::unique_ptr<CEvent> event = ar.readOwnedObjectOf<CEvent>();
@@ -71,7 +74,8 @@ void CEventList::loadDefinitions(Archive& ar) {
     }
 }
 
-void CEventList::loadSecondCopy(Archive& ar) {
+void CEventList::loadSecondCopy(Archive& ar)
+{
     for (const auto& event : events_) {
         const uint16_t firstId = event->id;
         event->serialize(ar);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "CEvent.h"
-#include "RecordIds.h"
 #include "Record.h"
+#include "RecordIds.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,7 +20,7 @@ class DefinitionDates;
 // lacks the second copy fails.
 class CEventList : public CRecord {
 public:
-    static const RecordClass kClass;  // schema 100
+    static const RecordClass kClass; // schema 100
 
     static constexpr uint16_t kShippedTablesVersion = 2;
 
@@ -41,7 +41,7 @@ public:
     uint16_t allocateId() { return nextId++; }
     void deleteAll();
 
-    uint16_t nextId = 1;  // ID of the next new definition
+    uint16_t nextId = 1; // ID of the next new definition
     // The tables version the list was last stored with (as loaded).
     uint16_t tablesVersion = kShippedTablesVersion;
     // The version of the movable-date tables now loaded; this is what storing writes.
@@ -52,6 +52,6 @@ private:
     void loadSecondCopy(Archive& ar);
 
     std::vector<std::unique_ptr<CEvent>> events_;
-    mutable std::unordered_map<uint16_t, CEvent*> index_;  // built on the first lookup
+    mutable std::unordered_map<uint16_t, CEvent*> index_; // built on the first lookup
     mutable bool indexed_ = false;
 };

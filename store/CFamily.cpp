@@ -6,23 +6,22 @@
 
 const RecordClass CFamily::kClass{"CFamily", 100, false, []() -> CRecord* { return new CFamily(); }};
 
-CFamily::CFamily(std::string familyName, const CAddress& postalAddress, std::string info,
-                 uint16_t householdFlags, uint16_t householdId, CPersonList& people)
-    : name(std::move(familyName)),
-      id(householdId),
-      flags(householdFlags),
-      additionalInfo(std::move(info)),
-      address(postalAddress) {
+CFamily::CFamily(std::string familyName, const CAddress& postalAddress, std::string info, uint16_t householdFlags,
+                 uint16_t householdId, CPersonList& people)
+    : name(std::move(familyName)), id(householdId), flags(householdFlags), additionalInfo(std::move(info)),
+      address(postalAddress)
+{
     if (!isRealFamily()) return;
-    auto entry = std::make_unique<CPerson>(name, name, address.phone, additionalInfo,
-                                           CPerson::kHouseholdEntry, id, people.allocateId());
+    auto entry = std::make_unique<CPerson>(name, name, address.phone, additionalInfo, CPerson::kHouseholdEntry, id,
+                                           people.allocateId());
     CPerson* added = people.add(std::move(entry));
     if (added == nullptr) return;
     members.add(*added);
     entryPersonId = added->id;
 }
 
-void CFamily::serialize(Archive& ar) {
+void CFamily::serialize(Archive& ar)
+{
     ar.field(name);
     ar.field(id);
     ar.field(entryPersonId);
@@ -32,19 +31,22 @@ void CFamily::serialize(Archive& ar) {
     members.serialize(ar);
 }
 
-uint16_t CFamily::firstRealMemberId() const {
+uint16_t CFamily::firstRealMemberId() const
+{
     for (const auto& [personId, person] : members.entries()) {
         if (!person->isHouseholdEntry()) return personId;
     }
     return kNoId;
 }
 
-AddMemberResult CFamily::addMember(CPerson& person) {
+AddMemberResult CFamily::addMember(CPerson& person)
+{
     if (members.size() >= kMaxEntries) return AddMemberResult::FamilyFull;
     return members.add(person) ? AddMemberResult::Added : AddMemberResult::IdInUse;
 }
 
-bool CFamily::removeMember(uint16_t personId) {
+bool CFamily::removeMember(uint16_t personId)
+{
     if (members.lookup(personId) == nullptr) return false;
     members.remove(personId, false);
     return true;

@@ -6,10 +6,10 @@
 
 #include <algorithm>
 
-const RecordClass CFamilyList::kClass{"CFamilyList", 100, false,
-                                      []() -> CRecord* { return new CFamilyList(); }};
+const RecordClass CFamilyList::kClass{"CFamilyList", 100, false, []() -> CRecord* { return new CFamilyList(); }};
 
-void CFamilyList::removeFamily(uint16_t id, CPersonList& people) {
+void CFamilyList::removeFamily(uint16_t id, CPersonList& people)
+{
     CFamily* family = lookup(id);
     if (family == nullptr) return;
     for (const uint16_t personId : family->members.ids()) {
@@ -22,7 +22,8 @@ void CFamilyList::removeFamily(uint16_t id, CPersonList& people) {
 }
 
 // No other household may keep pointing at a person about to be deleted.
-void CFamilyList::forgetMember(const CPerson& person) {
+void CFamilyList::forgetMember(const CPerson& person)
+{
     for (const auto& entry : families_.entries()) {
         CPersonList& members = entry.second->members;
         for (const uint16_t key : members.ids()) {
@@ -31,26 +32,27 @@ void CFamilyList::forgetMember(const CPerson& person) {
     }
 }
 
-std::vector<uint16_t> CFamilyList::sortedIds() const {
+std::vector<uint16_t> CFamilyList::sortedIds() const
+{
     std::vector<const CFamily*> rows;
     rows.reserve(families_.size());
     for (const auto& entry : families_.entries()) rows.push_back(entry.second.get());
-    std::stable_sort(rows.begin(), rows.end(), [](const CFamily* a, const CFamily* b) {
-        return TextCompare::less(a->name, b->name);
-    });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const CFamily* a, const CFamily* b) { return TextCompare::less(a->name, b->name); });
     std::vector<uint16_t> sorted;
     sorted.reserve(rows.size());
     for (const CFamily* family : rows) sorted.push_back(family->id);
     return sorted;
 }
 
-size_t CFamilyList::countFamilies() const {
-    return static_cast<size_t>(std::count_if(entries().begin(), entries().end(), [](const auto& entry) {
-        return entry.second->isRealFamily();
-    }));
+size_t CFamilyList::countFamilies() const
+{
+    return static_cast<size_t>(std::count_if(entries().begin(), entries().end(),
+                                             [](const auto& entry) { return entry.second->isRealFamily(); }));
 }
 
-void CFamilyList::fillNameList(NameListSink& list, const CPersonList& people) const {
+void CFamilyList::fillNameList(NameListSink& list, const CPersonList& people) const
+{
     list.clear();
     if (entries().empty()) {
         list.addItem("dummystring", kNoId);
@@ -68,13 +70,15 @@ void CFamilyList::fillNameList(NameListSink& list, const CPersonList& people) co
     }
 }
 
-RemapTable CFamilyList::renumber() {
+RemapTable CFamilyList::renumber()
+{
     const RemapTable table = families_.renumber();
     nextId = table.nextId();
     return table;
 }
 
-void CFamilyList::remapPeople(const RemapTable& table) {
+void CFamilyList::remapPeople(const RemapTable& table)
+{
     for (const auto& entry : families_.entries()) {
         CFamily& family = *entry.second;
         if (family.entryPersonId != kNoId) family.entryPersonId = table.map(family.entryPersonId);
@@ -82,7 +86,8 @@ void CFamilyList::remapPeople(const RemapTable& table) {
     }
 }
 
-void CFamilyList::serialize(Archive& ar) {
+void CFamilyList::serialize(Archive& ar)
+{
     if (ar.isStoring()) {
         families_.store(ar);
     } else {

@@ -3,8 +3,8 @@
 #include "CFamily.h"
 #include "NameListSink.h"
 #include "OwnedRecordMap.h"
-#include "RecordIds.h"
 #include "Record.h"
+#include "RecordIds.h"
 #include "RemapTable.h"
 
 #include <cstdint>
@@ -18,7 +18,7 @@ class CPersonList;
 // Every household by ID; the list owns its households.
 class CFamilyList : public CRecord {
 public:
-    static const RecordClass kClass;  // schema 100
+    static const RecordClass kClass; // schema 100
 
     const RecordClass& recordClass() const override { return kClass; }
     // Loading replaces the entries; a null reference or a key stored twice is CorruptIndex.
@@ -55,7 +55,7 @@ public:
     // After the people were renumbered: entry person IDs and member keys follow the table.
     void remapPeople(const RemapTable& table);
 
-    uint16_t nextId = 1;  // ID of the next new household
+    uint16_t nextId = 1; // ID of the next new household
 
 private:
     void forgetMember(const CPerson& person);

@@ -10,7 +10,7 @@
 // record class that the data file never holds; it refers to its elements and never deletes them.
 class CHolidayEntryArrowArray : public CRecord {
 public:
-    static const RecordClass kClass;  // schema 100
+    static const RecordClass kClass; // schema 100
 
     const RecordClass& recordClass() const override { return kClass; }
     // Count, then one object reference per element. Loading replaces the elements; a null

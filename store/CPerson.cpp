@@ -6,17 +6,15 @@
 
 const RecordClass CPerson::kClass{"CPerson", 200, true, []() -> CRecord* { return new CPerson(); }};
 
-CPerson::CPerson(std::string first, std::string last, std::string phoneNumber, std::string info,
-                 uint16_t personFlags, uint16_t householdId, uint16_t personId)
-    : firstName(std::move(first)),
-      lastName(std::move(last)),
-      id(personId),
-      familyId(householdId),
-      phone(std::move(phoneNumber)),
-      flags(personFlags),
-      additionalInfo(std::move(info)) {}
+CPerson::CPerson(std::string first, std::string last, std::string phoneNumber, std::string info, uint16_t personFlags,
+                 uint16_t householdId, uint16_t personId)
+    : firstName(std::move(first)), lastName(std::move(last)), id(personId), familyId(householdId),
+      phone(std::move(phoneNumber)), flags(personFlags), additionalInfo(std::move(info))
+{
+}
 
-void CPerson::serialize(Archive& ar) {
+void CPerson::serialize(Archive& ar)
+{
     ar.field(firstName);
     ar.field(lastName);
     ar.field(id);

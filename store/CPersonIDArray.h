@@ -10,10 +10,10 @@
 // The person IDs a note concerns, in the order they were added.
 class CPersonIDArray : public CRecord {
 public:
-    static const RecordClass kClass;  // schema 100
+    static const RecordClass kClass; // schema 100
 
     CPersonIDArray() = default;
-    CPersonIDArray(std::initializer_list<uint16_t> personIds) : ids_(personIds) {}
+    CPersonIDArray(std::initializer_list<uint16_t> personIds) : ids_(personIds) { }
 
     const RecordClass& recordClass() const override { return kClass; }
     void serialize(Archive& ar) override;

@@ -6,22 +6,21 @@
 #include <algorithm>
 #include <utility>
 
-const RecordClass CPersonList::kClass{"CPersonList", 100, false,
-                                      []() -> CRecord* { return new CPersonList(); }};
+const RecordClass CPersonList::kClass{"CPersonList", 100, false, []() -> CRecord* { return new CPersonList(); }};
 
-CPersonList::~CPersonList() {
+CPersonList::~CPersonList()
+{
     deleteAll();
 }
 
 CPersonList::CPersonList(CPersonList&& other) noexcept
-    : CRecord(other),
-      nextId(other.nextId),
-      people_(std::move(other.people_)),
-      ownership_(other.ownership_) {
+    : CRecord(other), nextId(other.nextId), people_(std::move(other.people_)), ownership_(other.ownership_)
+{
     other.people_.clear();
 }
 
-CPersonList& CPersonList::operator=(CPersonList&& other) noexcept {
+CPersonList& CPersonList::operator=(CPersonList&& other) noexcept
+{
     if (this != &other) {
         deleteAll();
         people_ = std::move(other.people_);
@@ -32,42 +31,47 @@ CPersonList& CPersonList::operator=(CPersonList&& other) noexcept {
     return *this;
 }
 
-std::vector<uint16_t> CPersonList::ids() const {
+std::vector<uint16_t> CPersonList::ids() const
+{
     std::vector<uint16_t> keys;
     keys.reserve(people_.size());
     for (const auto& entry : people_) keys.push_back(entry.first);
     return keys;
 }
 
-CPerson* CPersonList::lookup(uint16_t id) const {
+CPerson* CPersonList::lookup(uint16_t id) const
+{
     if (people_.empty()) return nullptr;
     const auto it = people_.find(id);
     return it == people_.end() ? nullptr : it->second;
 }
 
-CPerson* CPersonList::findByName(std::string_view firstName, std::string_view lastName) const {
+CPerson* CPersonList::findByName(std::string_view firstName, std::string_view lastName) const
+{
     for (const auto& [key, person] : people_) {
-        if (TextCompare::equal(person->firstName, firstName) &&
-            TextCompare::equal(person->lastName, lastName)) {
+        if (TextCompare::equal(person->firstName, firstName) && TextCompare::equal(person->lastName, lastName)) {
             return person;
         }
     }
     return nullptr;
 }
 
-CPerson* CPersonList::add(std::unique_ptr<CPerson> person) {
+CPerson* CPersonList::add(std::unique_ptr<CPerson> person)
+{
     if (!owns() || !person || people_.contains(person->id)) return nullptr;
     CPerson* added = person.release();
     people_.emplace(added->id, added);
     return added;
 }
 
-bool CPersonList::add(CPerson& person) {
+bool CPersonList::add(CPerson& person)
+{
     if (owns()) return false;
     return people_.emplace(person.id, &person).second;
 }
 
-std::unique_ptr<CPerson> CPersonList::remove(uint16_t id, bool deleteObject) {
+std::unique_ptr<CPerson> CPersonList::remove(uint16_t id, bool deleteObject)
+{
     const auto it = people_.find(id);
     if (it == people_.end()) return nullptr;
     CPerson* person = it->second;
@@ -78,14 +82,16 @@ std::unique_ptr<CPerson> CPersonList::remove(uint16_t id, bool deleteObject) {
     return taken;
 }
 
-void CPersonList::deleteAll() {
+void CPersonList::deleteAll()
+{
     if (owns()) {
         for (auto& entry : people_) delete entry.second;
     }
     people_.clear();
 }
 
-std::vector<uint16_t> CPersonList::sortedIds(bool byLastName) const {
+std::vector<uint16_t> CPersonList::sortedIds(bool byLastName) const
+{
     struct Row {
         std::string key;
         uint16_t id;
@@ -103,12 +109,14 @@ std::vector<uint16_t> CPersonList::sortedIds(bool byLastName) const {
     return sorted;
 }
 
-std::string CPersonList::displayName(const CPerson& person, bool lastFirst) {
+std::string CPersonList::displayName(const CPerson& person, bool lastFirst)
+{
     if (lastFirst) return person.lastName + ", " + person.firstName;
     return person.firstName + " " + person.lastName;
 }
 
-RemapTable CPersonList::renumber() {
+RemapTable CPersonList::renumber()
+{
     RemapTable table(ids());
     std::map<uint16_t, CPerson*> renumbered;
     for (const auto& [oldId, person] : people_) {
@@ -120,7 +128,8 @@ RemapTable CPersonList::renumber() {
     return table;
 }
 
-void CPersonList::remapKeys(const RemapTable& table) {
+void CPersonList::remapKeys(const RemapTable& table)
+{
     std::map<uint16_t, CPerson*> remapped;
     for (const auto& [oldId, person] : people_) {
         // Only a member missing from the people list can clash here; a list that merely
@@ -131,11 +140,13 @@ void CPersonList::remapKeys(const RemapTable& table) {
     people_ = std::move(remapped);
 }
 
-void CPersonList::remapFamilyIds(const RemapTable& table) {
+void CPersonList::remapFamilyIds(const RemapTable& table)
+{
     for (auto& entry : people_) entry.second->familyId = table.map(entry.second->familyId);
 }
 
-void CPersonList::serialize(Archive& ar) {
+void CPersonList::serialize(Archive& ar)
+{
     if (ar.isStoring()) {
         ar.writeCount(static_cast<uint32_t>(people_.size()));
         for (const auto& [id, person] : people_) {
@@ -148,9 +159,10 @@ void CPersonList::serialize(Archive& ar) {
     ar.field(nextId);
 }
 
-void CPersonList::loadEntries(Archive& ar) {
+void CPersonList::loadEntries(Archive& ar)
+{
     deleteAll();
-    const uint32_t count = ar.readCount(4);  // a WORD key and a reference of at least a WORD
+    const uint32_t count = ar.readCount(4); // a WORD key and a reference of at least a WORD
     for (uint32_t i = 0; i < count; ++i) {
         const uint16_t key = ar.readWord();
         if (owns()) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "CPerson.h"
-#include "RecordIds.h"
 #include "Record.h"
+#include "RecordIds.h"
 #include "RemapTable.h"
 
 #include <cstdint>
@@ -16,11 +16,11 @@
 // list refers to the same objects under the same keys and never deletes them.
 class CPersonList : public CRecord {
 public:
-    static const RecordClass kClass;  // schema 100
+    static const RecordClass kClass; // schema 100
 
     enum class Ownership { Owning, Referring };
 
-    explicit CPersonList(Ownership ownership = Ownership::Owning) : ownership_(ownership) {}
+    explicit CPersonList(Ownership ownership = Ownership::Owning) : ownership_(ownership) { }
     ~CPersonList() override;
     CPersonList(CPersonList&& other) noexcept;
     CPersonList& operator=(CPersonList&& other) noexcept;
@@ -72,7 +72,7 @@ public:
     // After the households were renumbered: every person's familyId follows the table.
     void remapFamilyIds(const RemapTable& table);
 
-    uint16_t nextId = 1;  // ID of the next new person
+    uint16_t nextId = 1; // ID of the next new person
 
 private:
     void loadEntries(Archive& ar);

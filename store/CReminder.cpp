@@ -14,17 +14,20 @@ namespace {
 constexpr int kFirstTableYear = 1994;
 constexpr int kHolidayBaseYear = 1800;
 
-uint32_t julianOf(int month, int day, int year) {
+uint32_t julianOf(int month, int day, int year)
+{
     return static_cast<uint32_t>(toJulian(month, day, year));
 }
 
-uint32_t definitionJulian(const CEvent& definition, int year, const DefinitionDates& dates) {
+uint32_t definitionJulian(const CEvent& definition, int year, const DefinitionDates& dates)
+{
     const MonthDay date = dates.dateIn(definition, year);
     return julianOf(date.month, date.day, year);
 }
 
 // The first date of a note that follows `definition`.
-uint32_t firstDefinitionDate(const CEvent& definition, const DefinitionDates& dates) {
+uint32_t firstDefinitionDate(const CEvent& definition, const DefinitionDates& dates)
+{
     if ((definition.kind & CEvent::kTableDate) != 0) {
         return definitionJulian(definition, kFirstTableYear, dates);
     }
@@ -39,33 +42,26 @@ uint32_t firstDefinitionDate(const CEvent& definition, const DefinitionDates& da
     return thisYear;
 }
 
-}  // namespace
+} // namespace
 
-CReminder::CReminder(uint16_t personId, uint16_t eventIdentifier, int month, int day, int year,
-                     uint16_t noteKind, uint16_t notice, uint16_t noteId)
-    : startDate(julianOf(month, day, year == 0 ? today().year : year)),
-      id(noteId),
-      eventId(eventIdentifier),
-      kind(noteKind),
-      noticeDays(notice),
-      remind(1),
-      repeat(eventIdentifier != kNoId ? 1 : 0) {
+CReminder::CReminder(uint16_t personId, uint16_t eventIdentifier, int month, int day, int year, uint16_t noteKind,
+                     uint16_t notice, uint16_t noteId)
+    : startDate(julianOf(month, day, year == 0 ? today().year : year)), id(noteId), eventId(eventIdentifier),
+      kind(noteKind), noticeDays(notice), remind(1), repeat(eventIdentifier != kNoId ? 1 : 0)
+{
     if (personId != kNoId) people.add(personId);
 }
 
-CReminder::CReminder(uint16_t personId, const CEvent& definition, uint16_t noteKind,
-                     uint16_t notice, uint16_t noteId, const DefinitionDates& dates)
-    : startDate(firstDefinitionDate(definition, dates)),
-      id(noteId),
-      eventId(definition.id),
-      kind(noteKind),
-      noticeDays(notice),
-      remind(1),
-      repeat(1) {
+CReminder::CReminder(uint16_t personId, const CEvent& definition, uint16_t noteKind, uint16_t notice, uint16_t noteId,
+                     const DefinitionDates& dates)
+    : startDate(firstDefinitionDate(definition, dates)), id(noteId), eventId(definition.id), kind(noteKind),
+      noticeDays(notice), remind(1), repeat(1)
+{
     if (personId != kNoId) people.add(personId);
 }
 
-void CReminder::serialize(Archive& ar) {
+void CReminder::serialize(Archive& ar)
+{
     ar.field(startDate);
     ar.field(endDate);
     ar.field(markDate);

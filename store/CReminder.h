@@ -1,8 +1,8 @@
 #pragma once
 
 #include "CPersonIDArray.h"
-#include "RecordIds.h"
 #include "Record.h"
+#include "RecordIds.h"
 
 #include <cstdint>
 #include <string>
@@ -14,45 +14,45 @@ class DefinitionDates;
 // holiday the user chose to display.
 class CReminder : public CRecord {
 public:
-    static const RecordClass kClass;  // schema 100
+    static const RecordClass kClass; // schema 100
 
     // Bits of `kind` above the definition's rule bits (its low byte).
-    static constexpr uint16_t kHolidayOwnNote = 0x0010;  // one per catalogue holiday, no person
-    static constexpr uint16_t kSundown = 0x0100;         // begins at sundown the day before
-    static constexpr uint16_t kPersonHoliday = 0x2000;   // a holiday tied to a person or family
-    static constexpr uint16_t kSuppressed = 0x4000;      // on no calendar, never due
-    static constexpr uint16_t kHidden = 0x8000;          // holiday hidden by the display options
+    static constexpr uint16_t kHolidayOwnNote = 0x0010; // one per catalogue holiday, no person
+    static constexpr uint16_t kSundown = 0x0100;        // begins at sundown the day before
+    static constexpr uint16_t kPersonHoliday = 0x2000;  // a holiday tied to a person or family
+    static constexpr uint16_t kSuppressed = 0x4000;     // on no calendar, never due
+    static constexpr uint16_t kHidden = 0x8000;         // holiday hidden by the display options
 
     // Empty: no dates, no links, no people, empty texts.
     CReminder() = default;
     // Person or plain note. personId and eventId may be 0xFFFF; year 0 means the current year.
     // repeat is 1 (yearly on the definition's date) when eventId is given, else 0.
-    CReminder(uint16_t personId, uint16_t eventId, int month, int day, int year, uint16_t noteKind,
-              uint16_t notice, uint16_t noteId);
+    CReminder(uint16_t personId, uint16_t eventId, int month, int day, int year, uint16_t noteKind, uint16_t notice,
+              uint16_t noteId);
     // Note for a definition: starts on the definition's date in its first year, which is 1994
     // (the first year of the tables) for a table date, 1800 for any other holiday, and
     // otherwise this year, or next year when this year's date is already past. startDate is
     // 0 when the definition has no date in that year.
-    CReminder(uint16_t personId, const CEvent& definition, uint16_t noteKind, uint16_t notice,
-              uint16_t noteId, const DefinitionDates& dates);
+    CReminder(uint16_t personId, const CEvent& definition, uint16_t noteKind, uint16_t notice, uint16_t noteId,
+              const DefinitionDates& dates);
 
     const RecordClass& recordClass() const override { return kClass; }
     void serialize(Archive& ar) override;
 
-    uint32_t startDate = 0;   // JDN of the first occurrence
-    uint32_t endDate = 0;     // JDN after which a repeating note stops; 0 no end
-    uint32_t markDate = 0;    // the reminder counts only on or after this JDN; 0 no mark
-    uint16_t id = kNoId;      // key in CReminderList; 0xFFFF until assigned
-    uint16_t seriesPrevId = kNoId;  // previous note of the same series; 0xFFFF none
-    uint16_t seriesNextId = kNoId;  // next note of the same series; 0xFFFF none
-    CPersonIDArray people;    // the people concerned, stored in place
-    uint16_t eventId = kNoId; // definition followed; 1 Birthday, 2 Anniversary; 0xFFFF none
-    uint16_t kind = 0;        // the definition's rule bits plus the bits above
-    uint16_t noticeDays = 0;  // days of notice for the reminder
-    uint16_t remind = 0;      // 1 remind me, 0 no reminder
+    uint32_t startDate = 0;        // JDN of the first occurrence
+    uint32_t endDate = 0;          // JDN after which a repeating note stops; 0 no end
+    uint32_t markDate = 0;         // the reminder counts only on or after this JDN; 0 no mark
+    uint16_t id = kNoId;           // key in CReminderList; 0xFFFF until assigned
+    uint16_t seriesPrevId = kNoId; // previous note of the same series; 0xFFFF none
+    uint16_t seriesNextId = kNoId; // next note of the same series; 0xFFFF none
+    CPersonIDArray people;         // the people concerned, stored in place
+    uint16_t eventId = kNoId;      // definition followed; 1 Birthday, 2 Anniversary; 0xFFFF none
+    uint16_t kind = 0;             // the definition's rule bits plus the bits above
+    uint16_t noticeDays = 0;       // days of notice for the reminder
+    uint16_t remind = 0;           // 1 remind me, 0 no reminder
     std::string subject;
     std::string message;
-    int16_t repeat = 0;       // repeat type 0-10
+    int16_t repeat = 0; // repeat type 0-10
 
     // Working words of the screens, never stored.
     uint16_t openedAs = 1;       // the section the note was opened from on the month screen

@@ -8,16 +8,16 @@
 #include <set>
 #include <vector>
 
-const RecordClass CReminderList::kClass{"CReminderList", 100, false,
-                                        []() -> CRecord* { return new CReminderList(); }};
+const RecordClass CReminderList::kClass{"CReminderList", 100, false, []() -> CRecord* { return new CReminderList(); }};
 
-void CReminderList::removePerson(uint16_t personId) {
+void CReminderList::removePerson(uint16_t personId)
+{
     std::vector<uint16_t> gone;
     for (const auto& [id, note] : notes_.entries()) {
         CPersonIDArray& people = note->people;
         if (!people.contains(personId)) continue;
-        const bool onlyThisPerson = std::all_of(people.begin(), people.end(),
-                                                [&](uint16_t member) { return member == personId; });
+        const bool onlyThisPerson =
+            std::all_of(people.begin(), people.end(), [&](uint16_t member) { return member == personId; });
         if (note->eventId == CEvent::kBirthdayId || onlyThisPerson) {
             gone.push_back(id);
         } else {
@@ -27,15 +27,18 @@ void CReminderList::removePerson(uint16_t personId) {
     for (const uint16_t id : gone) notes_.remove(id);
 }
 
-void CReminderList::removeForPeople(const CPersonList& members) {
+void CReminderList::removeForPeople(const CPersonList& members)
+{
     for (const uint16_t personId : members.ids()) removePerson(personId);
 }
 
-bool CReminderList::remindActiveOn(const CReminder& note, uint32_t jdn) {
+bool CReminderList::remindActiveOn(const CReminder& note, uint32_t jdn)
+{
     return note.markDate == 0 || jdn >= note.markDate;
 }
 
-void CReminderList::setRemind(CReminder& note, bool on) {
+void CReminderList::setRemind(CReminder& note, bool on)
+{
     const auto apply = [on](CReminder& member) {
         member.remind = on ? 1 : 0;
         if (!on) member.markDate = 0;
@@ -54,7 +57,8 @@ void CReminderList::setRemind(CReminder& note, bool on) {
     }
 }
 
-RemapTable CReminderList::renumber() {
+RemapTable CReminderList::renumber()
+{
     const RemapTable table = notes_.renumber();
     for (const auto& entry : notes_.entries()) {
         CReminder& note = *entry.second;
@@ -65,11 +69,13 @@ RemapTable CReminderList::renumber() {
     return table;
 }
 
-void CReminderList::remapPeople(const RemapTable& table) {
+void CReminderList::remapPeople(const RemapTable& table)
+{
     for (const auto& entry : notes_.entries()) entry.second->people.remap(table);
 }
 
-void CReminderList::serialize(Archive& ar) {
+void CReminderList::serialize(Archive& ar)
+{
     if (ar.isStoring()) {
         notes_.store(ar);
     } else {

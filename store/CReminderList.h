@@ -2,8 +2,8 @@
 
 #include "CReminder.h"
 #include "OwnedRecordMap.h"
-#include "RecordIds.h"
 #include "Record.h"
+#include "RecordIds.h"
 #include "RemapTable.h"
 
 #include <cstdint>
@@ -17,7 +17,7 @@ class CPersonList;
 // Every note by ID; the list owns its notes.
 class CReminderList : public CRecord {
 public:
-    static const RecordClass kClass;  // schema 100
+    static const RecordClass kClass; // schema 100
 
     const RecordClass& recordClass() const override { return kClass; }
     // Loading replaces the entries; a null reference or a key stored twice is CorruptIndex.
@@ -55,7 +55,7 @@ public:
     // After the people were renumbered: every note's people follow the table.
     void remapPeople(const RemapTable& table);
 
-    uint16_t nextId = 1;  // ID of the next new note
+    uint16_t nextId = 1; // ID of the next new note
 
 private:
     OwnedRecordMap<CReminder> notes_;

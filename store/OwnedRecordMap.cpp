@@ -7,7 +7,8 @@
 #include <utility>
 
 template <class T>
-std::vector<uint16_t> OwnedRecordMap<T>::ids() const {
+std::vector<uint16_t> OwnedRecordMap<T>::ids() const
+{
     std::vector<uint16_t> keys;
     keys.reserve(entries_.size());
     for (const auto& entry : entries_) keys.push_back(entry.first);
@@ -15,13 +16,15 @@ std::vector<uint16_t> OwnedRecordMap<T>::ids() const {
 }
 
 template <class T>
-T* OwnedRecordMap<T>::lookup(uint16_t id) const {
+T* OwnedRecordMap<T>::lookup(uint16_t id) const
+{
     const auto it = entries_.find(id);
     return it == entries_.end() ? nullptr : it->second.get();
 }
 
 template <class T>
-T* OwnedRecordMap<T>::add(std::unique_ptr<T> record) {
+T* OwnedRecordMap<T>::add(std::unique_ptr<T> record)
+{
     if (!record) return nullptr;
     const uint16_t key = record->id;
     const auto [it, added] = entries_.try_emplace(key, std::move(record));
@@ -29,7 +32,8 @@ T* OwnedRecordMap<T>::add(std::unique_ptr<T> record) {
 }
 
 template <class T>
-RemapTable OwnedRecordMap<T>::renumber() {
+RemapTable OwnedRecordMap<T>::renumber()
+{
     RemapTable table(ids());
     Entries renumbered;
     for (auto& [oldId, record] : entries_) {
@@ -42,7 +46,8 @@ RemapTable OwnedRecordMap<T>::renumber() {
 }
 
 template <class T>
-void OwnedRecordMap<T>::store(Archive& ar) const {
+void OwnedRecordMap<T>::store(Archive& ar) const
+{
     ar.writeCount(static_cast<uint32_t>(entries_.size()));
     for (const auto& [id, record] : entries_) {
         ar.writeWord(id);
@@ -51,9 +56,10 @@ void OwnedRecordMap<T>::store(Archive& ar) const {
 }
 
 template <class T>
-void OwnedRecordMap<T>::load(Archive& ar, const std::string& what) {
+void OwnedRecordMap<T>::load(Archive& ar, const std::string& what)
+{
     entries_.clear();
-    const uint32_t count = ar.readCount(4);  // a WORD key and a reference of at least a WORD
+    const uint32_t count = ar.readCount(4); // a WORD key and a reference of at least a WORD
     for (uint32_t i = 0; i < count; ++i) {
         const uint16_t key = ar.readWord();
         std::unique_ptr<T> record = ar.readOwnedObjectOf<T>();

@@ -9,10 +9,10 @@ class CRecord;
 // The description of a storable record class: its stored name, its schema number and how to
 // make an empty one while loading.
 struct RecordClass {
-    std::string_view name;  // stored exactly, case-sensitive
-    uint16_t schema;        // 100 for every class but CPerson (200)
-    bool versionable;       // older schemas load and are handed to the record via objectSchema()
-    CRecord* (*create)();   // a new empty record, owned by the caller
+    std::string_view name; // stored exactly, case-sensitive
+    uint16_t schema;       // 100 for every class but CPerson (200)
+    bool versionable;      // older schemas load and are handed to the record via objectSchema()
+    CRecord* (*create)();  // a new empty record, owned by the caller
 };
 
 // Base of every record that the archive can store and load. One serialize() does both

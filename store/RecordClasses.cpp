@@ -13,12 +13,13 @@
 
 #include <array>
 
-const RecordClass* findRecordClass(std::string_view name) {
+const RecordClass* findRecordClass(std::string_view name)
+{
     static const std::array<const RecordClass*, 11> classes{
-        &CPerson::kClass,        &CAddress::kClass,      &CFamily::kClass,
-        &CPersonList::kClass,    &CFamilyList::kClass,   &CPersonIDArray::kClass,
-        &CEvent::kClass,         &CEventList::kClass,    &CHolidayEntryArrowArray::kClass,
-        &CReminder::kClass,      &CReminderList::kClass,
+        &CPerson::kClass,     &CAddress::kClass,      &CFamily::kClass,
+        &CPersonList::kClass, &CFamilyList::kClass,   &CPersonIDArray::kClass,
+        &CEvent::kClass,      &CEventList::kClass,    &CHolidayEntryArrowArray::kClass,
+        &CReminder::kClass,   &CReminderList::kClass,
     };
     for (const RecordClass* recordClass : classes) {
         if (recordClass->name == name) return recordClass;

@@ -8,7 +8,8 @@ namespace {
 constexpr uint16_t kMarked = 0xFFF0;
 }
 
-RemapTable::RemapTable(const std::vector<uint16_t>& idsInUse) : table_(kSize, kNoId) {
+RemapTable::RemapTable(const std::vector<uint16_t>& idsInUse) : table_(kSize, kNoId)
+{
     std::vector<uint16_t> highIds;
     for (const uint16_t id : idsInUse) {
         if (id < kSize) {
@@ -27,7 +28,7 @@ RemapTable::RemapTable(const std::vector<uint16_t>& idsInUse) : table_(kSize, kN
     const auto isHighInUse = [&](uint32_t value) {
         return std::find(highIds.begin(), highIds.end(), value) != highIds.end();
     };
-    uint32_t next = 1;  // at most 0xFFFF while values remain, by the check above
+    uint32_t next = 1; // at most 0xFFFF while values remain, by the check above
     for (size_t i = 0; i < kSize; ++i) {
         if (table_[i] != kMarked) continue;
         while (isHighInUse(next)) ++next;
@@ -37,6 +38,7 @@ RemapTable::RemapTable(const std::vector<uint16_t>& idsInUse) : table_(kSize, kN
     nextId_ = static_cast<uint16_t>(std::min<uint32_t>(next, 0xFFFF));
 }
 
-uint16_t RemapTable::map(uint16_t oldId) const {
+uint16_t RemapTable::map(uint16_t oldId) const
+{
     return oldId < kSize ? table_[oldId] : oldId;
 }

@@ -6,15 +6,15 @@ namespace {
 
 // Code points of Windows-1252 bytes 0x80-0x9F; the rest of the range equals Latin-1.
 constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-void appendUtf8(std::string& out, char32_t cp) {
+void appendUtf8(std::string& out, char32_t cp)
+{
     if (cp < 0x80) {
         out += static_cast<char>(cp);
     } else if (cp < 0x800) {
@@ -34,7 +34,8 @@ void appendUtf8(std::string& out, char32_t cp) {
 
 // Decodes the code point at `pos` and advances past it; nothing for an invalid sequence
 // (then `pos` moves one byte on).
-std::optional<char32_t> decodeUtf8(std::string_view text, size_t& pos) {
+std::optional<char32_t> decodeUtf8(std::string_view text, size_t& pos)
+{
     const auto lead = static_cast<unsigned char>(text[pos]);
     size_t length = 0;
     char32_t cp = 0;
@@ -72,7 +73,8 @@ std::optional<char32_t> decodeUtf8(std::string_view text, size_t& pos) {
     return cp;
 }
 
-std::optional<char> cp1252Byte(char32_t cp) {
+std::optional<char> cp1252Byte(char32_t cp)
+{
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
     for (size_t i = 0; i < kHighControls.size(); ++i) {
         if (kHighControls[i] == cp) return static_cast<char>(0x80 + i);
@@ -80,29 +82,35 @@ std::optional<char> cp1252Byte(char32_t cp) {
     return std::nullopt;
 }
 
-}  // namespace
+} // namespace
 
-bool isAscii(std::string_view text) {
+bool isAscii(std::string_view text)
+{
     for (const char c : text) {
         if (static_cast<unsigned char>(c) >= 0x80) return false;
     }
     return true;
 }
 
-std::string cp1252ToUtf8(std::string_view bytes) {
+std::string cp1252ToUtf8(std::string_view bytes)
+{
     if (isAscii(bytes)) return std::string(bytes);
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 2);
     for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) out += c;
-        else if (byte < 0xA0) appendUtf8(out, kHighControls[byte - 0x80]);
-        else appendUtf8(out, byte);
+        if (byte < 0x80)
+            out += c;
+        else if (byte < 0xA0)
+            appendUtf8(out, kHighControls[byte - 0x80]);
+        else
+            appendUtf8(out, byte);
     }
     return out;
 }
 
-std::optional<std::string> utf8ToCp1252(std::string_view utf8) {
+std::optional<std::string> utf8ToCp1252(std::string_view utf8)
+{
     if (isAscii(utf8)) return std::string(utf8);
     std::string out;
     out.reserve(utf8.size());
@@ -117,7 +125,8 @@ std::optional<std::string> utf8ToCp1252(std::string_view utf8) {
     return out;
 }
 
-std::string utf16leToUtf8(const uint8_t* data, size_t units) {
+std::string utf16leToUtf8(const uint8_t* data, size_t units)
+{
     std::string out;
     out.reserve(units);
     for (size_t i = 0; i < units; ++i) {
@@ -135,7 +144,8 @@ std::string utf16leToUtf8(const uint8_t* data, size_t units) {
     return out;
 }
 
-std::string utf8ToUtf16le(std::string_view utf8) {
+std::string utf8ToUtf16le(std::string_view utf8)
+{
     std::string out;
     out.reserve(utf8.size() * 2);
     auto appendUnit = [&out](char32_t unit) {
@@ -155,7 +165,8 @@ std::string utf8ToUtf16le(std::string_view utf8) {
     return out;
 }
 
-size_t utf8Length(std::string_view utf8) {
+size_t utf8Length(std::string_view utf8)
+{
     size_t count = 0;
     for (const char c : utf8) {
         if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
@@ -163,7 +174,8 @@ size_t utf8Length(std::string_view utf8) {
     return count;
 }
 
-std::string_view utf8Initial(std::string_view utf8) {
+std::string_view utf8Initial(std::string_view utf8)
+{
     size_t length = utf8.empty() ? 0 : 1;
     while (length < utf8.size() && (static_cast<unsigned char>(utf8[length]) & 0xC0) == 0x80) ++length;
     return utf8.substr(0, length);

@@ -13,8 +13,7 @@ namespace {
 // name to it, lands in the folder itself.
 std::string asFolder(std::string folder)
 {
-    if (folder.empty() || folder.back() != '/')
-        folder += '/';
+    if (folder.empty() || folder.back() != '/') folder += '/';
     return folder;
 }
 
@@ -27,8 +26,7 @@ CInstallSettings::CInstallSettings(platform::Registry registry) : registry_(std:
 std::string CInstallSettings::defaultDataFolder()
 {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome != nullptr && dataHome[0] == '/')
-        return std::string(dataHome) + "/almanora/";
+    if (dataHome != nullptr && dataHome[0] == '/') return std::string(dataHome) + "/almanora/";
     const char* home = std::getenv("HOME");
     return std::string(home != nullptr ? home : "") + "/.local/share/almanora/";
 }
@@ -36,13 +34,11 @@ std::string CInstallSettings::defaultDataFolder()
 std::optional<std::vector<std::string>> CInstallSettings::writeMissing(const InstallLocations& locations)
 {
     std::vector<std::string> written;
-    const bool ok = writeIfMissing(settings::kInstallPath, asFolder(locations.installFolder), written)
-        && writeIfMissing(settings::kExecutablePath, asFolder(locations.installFolder), written)
-        && writeIfMissing(settings::kDataPath, asFolder(locations.dataFolder), written)
-        && writeIfMissing(settings::kHelpPath, asFolder(locations.helpFolder), written)
-        && makeDataFolder();
-    if (!ok)
-        return std::nullopt;
+    const bool ok = writeIfMissing(settings::kInstallPath, asFolder(locations.installFolder), written) &&
+                    writeIfMissing(settings::kExecutablePath, asFolder(locations.installFolder), written) &&
+                    writeIfMissing(settings::kDataPath, asFolder(locations.dataFolder), written) &&
+                    writeIfMissing(settings::kHelpPath, asFolder(locations.helpFolder), written) && makeDataFolder();
+    if (!ok) return std::nullopt;
     return written;
 }
 
@@ -55,8 +51,7 @@ bool CInstallSettings::writeIfMissing(const StringSetting& setting, const std::s
         return false;
     }
     const std::optional<platform::RegistryValue> present = registry_.value(key, setting.name);
-    if (present && present->type == platform::RegistryValueType::String && !present->text.empty())
-        return true;
+    if (present && present->type == platform::RegistryValueType::String && !present->text.empty()) return true;
     const std::string valueName = std::string(setting.section) + "\\" + std::string(setting.name);
     if (!registry_.setString(key, setting.name, value)) {
         error_ = "cannot write " + valueName + " in " + registry_.filePath();
@@ -73,8 +68,7 @@ bool CInstallSettings::makeDataFolder()
         registry_.value(CSettings::sectionKey(settings::kDataPath.section), settings::kDataPath.name);
     const std::string folder = value ? value->text : std::string();
     std::error_code error;
-    if (std::filesystem::is_directory(folder, error))
-        return true;
+    if (std::filesystem::is_directory(folder, error)) return true;
     if (!std::filesystem::create_directories(folder, error)) {
         error_ = "cannot make the data folder " + folder + ": " + error.message();
         return false;

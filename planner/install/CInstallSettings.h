@@ -14,9 +14,9 @@
 struct StringSetting;
 
 struct InstallLocations {
-    std::string installFolder;  // the folder of planner, VORIVEZ and libCalendra.so
-    std::string helpFolder;     // the folder of planner.hlp
-    std::string dataFolder;     // the folder of PLANR32.DAT; made when missing
+    std::string installFolder; // the folder of planner, VORIVEZ and libCalendra.so
+    std::string helpFolder;    // the folder of planner.hlp
+    std::string dataFolder;    // the folder of PLANR32.DAT; made when missing
 };
 
 class CInstallSettings {

@@ -23,9 +23,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Almanora settings: %s\n", settings.error().c_str());
         return 1;
     }
-    for (const std::string& name : *written)
-        std::printf("-- Almanora settings: wrote %s\n", name.c_str());
-    if (written->empty())
-        std::printf("-- Almanora settings: already in place\n");
+    for (const std::string& name : *written) std::printf("-- Almanora settings: wrote %s\n", name.c_str());
+    if (written->empty()) std::printf("-- Almanora settings: already in place\n");
     return 0;
 }

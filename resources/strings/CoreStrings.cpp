@@ -109,7 +109,8 @@ constexpr std::array kCoreStrings{
     CoreString{5316, "Your data file is getting full, data will be compacted."},
     // A data file that cannot be read is kept aside (%s: where) and its backup offered (%s: the backup).
     CoreString{5318, "Your Almanora data file could not be read. It has been kept unchanged as \"%s\"."},
-    CoreString{5319, "The backup of your Almanora data file, \"%s\", can be read. Use it instead of the default events?"},
+    CoreString{5319,
+               "The backup of your Almanora data file, \"%s\", can be read. Use it instead of the default events?"},
     CoreString{5447, "You managed to create a bad family record.\r\nPlease notify Development."},
     // Names of the later built-in holiday definitions.
     CoreString{6000, "Assumption"},

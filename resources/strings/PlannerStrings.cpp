@@ -97,7 +97,9 @@ constexpr std::array kPlannerStrings{
     CoreString{5404, "Notice"},
     CoreString{5405, "Oops!"},
     // Note page: a changed repeat or duration is for the whole series.
-    CoreString{5406, "Sorry, because you changed the repeat method or duration the changes cannot be applied to just this note."},
+    CoreString{
+        5406,
+        "Sorry, because you changed the repeat method or duration the changes cannot be applied to just this note."},
     // Repeat settings: dates that the chosen repetition misses.
     CoreString{5420, "This is Leap Day, this note will only repeat every 4 years."},
     CoreString{5421, "Please note, this date will not occur in all 12 months."},
@@ -142,15 +144,17 @@ constexpr std::array kPlannerStrings{
 static_assert(std::is_sorted(kPlannerStrings.begin(), kPlannerStrings.end(),
                              [](const CoreString& a, const CoreString& b) { return a.id < b.id; }));
 
-}  // namespace
+} // namespace
 
-std::string_view plannerString(int id) {
+std::string_view plannerString(int id)
+{
     if (const CoreString* own = findStringIn(kPlannerStrings, id)) {
         return own->text;
     }
     return coreString(id);
 }
 
-std::span<const CoreString> plannerStringTable() {
+std::span<const CoreString> plannerStringTable()
+{
     return kPlannerStrings;
 }

@@ -46,7 +46,7 @@ const QColor kDetailsBackground(251, 241, 226);
 constexpr int kDetailsFor = 5426;
 constexpr int kArrowReleased = CArrowButton::kReleasedNotification;
 constexpr std::array kNavigationArrows{m::kPreviousMonth, m::kNextMonth, m::kPreviousYear, m::kNextYear};
-constexpr std::array kEditCommands{ids::kMenuUndo, ids::kMenuCut,    ids::kMenuCopy,
+constexpr std::array kEditCommands{ids::kMenuUndo,  ids::kMenuCut,    ids::kMenuCopy,
                                    ids::kMenuPaste, ids::kMenuDelete, ids::kMenuSelectAll};
 
 constexpr std::array kHints{
@@ -81,8 +81,8 @@ void setTextIfChanged(QWidget* control, const QString& value)
 } // namespace
 
 CCalendarDlg::CCalendarDlg(CCalendarContext& context, CMainDialog* parentScreen)
-    : CMainDialog(&calendarTemplate(), parentScreen, true), context_(context),
-      position_(today().month, today().year), selectedDay_(today().day), shownToday_(todayJulian()),
+    : CMainDialog(&calendarTemplate(), parentScreen, true), context_(context), position_(today().month, today().year),
+      selectedDay_(today().day), shownToday_(todayJulian()),
       grid_(std::make_unique<CMonthGrid>(context.notes(), context.calendar())), details_(context)
 {
     setPictureId(kPicture);
@@ -351,8 +351,8 @@ void CCalendarDlg::pickLine(int row)
     }
     CNoteListBox* list = detailsList();
     const uint32_t value = row >= 0 && row < list->count() ? list->itemValue(row) : 0;
-    CReminder* note = CDetailsLines::isPickable(value) ? context_.notes().lookup(CDetailsLines::noteIdOf(value))
-                                                       : nullptr;
+    CReminder* note =
+        CDetailsLines::isPickable(value) ? context_.notes().lookup(CDetailsLines::noteIdOf(value)) : nullptr;
     if (note == nullptr) {
         // Headings, the blank line and holidays never stay picked: the previous pick comes back
         // once the list has finished with the click.
@@ -432,7 +432,7 @@ bool CCalendarDlg::onCommand(int commandId)
         return true;
     case m::kNoteUp:
     case m::kNoteDown:
-        return true;  // the Details note's field scrolls itself
+        return true; // the Details note's field scrolls itself
     default:
         break;
     }

@@ -101,13 +101,13 @@ private:
     CCalendarContext& context_;
     CMonthPosition position_;
     int selectedDay_;
-    int previousSelectedDay_ = CMonthGrid::kNoDay;  // the day whose block carries the frame
+    int previousSelectedDay_ = CMonthGrid::kNoDay; // the day whose block carries the frame
     int selectedListIndex_ = -1;
-    bool repaintPending_ = false;  // a paint was skipped while an arrow was held
-    bool mouseDown_ = false;       // a left press on the screen waits for its release
-    bool filling_ = false;         // the Details list is being filled or re-picked by the screen
-    QPoint noteClick_;             // where the button over the Details note was last pressed
-    int32_t shownToday_;           // the date the grid's tint and marks were made for
+    bool repaintPending_ = false; // a paint was skipped while an arrow was held
+    bool mouseDown_ = false;      // a left press on the screen waits for its release
+    bool filling_ = false;        // the Details list is being filled or re-picked by the screen
+    QPoint noteClick_;            // where the button over the Details note was last pressed
+    int32_t shownToday_;          // the date the grid's tint and marks were made for
     std::unique_ptr<CMonthGrid> grid_;
     CDayDetails details_;
     QFont listFont_;

@@ -21,7 +21,7 @@ public:
     static constexpr int kRemindersPaper = 10064;
 
     // The context must outlive the details.
-    explicit CDayDetails(CCalendarContext& context) : context_(context) {}
+    explicit CDayDetails(CCalendarContext& context) : context_(context) { }
 
     // Lists the Details of the date in list (shown when it has lines, else hidden); nothing is
     // picked afterwards.

@@ -31,7 +31,7 @@ void addEvents(CCalendarContext& context, int month, int day, int year, std::vec
             holidays.push_back(note);
         }
     }
-    std::vector<std::pair<std::string, uint16_t>> notes;  // description, ID
+    std::vector<std::pair<std::string, uint16_t>> notes; // description, ID
     for (const CReminder* note : context.schedule().RemindersOnDate(month, day, year, false)) {
         notes.emplace_back(context.text().DescribeReminder(*note, month, day, year, true, -1), note->id);
     }
@@ -81,8 +81,7 @@ std::vector<CDetailsLine> CDetailsLines::build(CCalendarContext& context, int mo
     return lines;
 }
 
-Date CDetailsLines::reminderEvent(const CCalendarContext& context, const CReminder& note, int month, int day,
-                                  int year)
+Date CDetailsLines::reminderEvent(const CCalendarContext& context, const CReminder& note, int month, int day, int year)
 {
     const int32_t event = context.schedule().dueEventOn(note, month, day, year, false);
     return event != 0 ? fromJulian(event) : Date{month, day, year};

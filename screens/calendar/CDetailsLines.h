@@ -12,7 +12,7 @@ class CReminder;
 // One line of the month calendar's Details list and its item value.
 struct CDetailsLine {
     std::string text;
-    uint32_t value;  // see CDetailsLines
+    uint32_t value; // see CDetailsLines
 
     friend bool operator==(const CDetailsLine&, const CDetailsLine&) = default;
 };
@@ -23,18 +23,15 @@ struct CDetailsLine {
 // high half is the section, the low half the note's ID.
 class CDetailsLines {
 public:
-    static constexpr uint32_t kNoNoteValue = 0;            // headings and the blank line
-    static constexpr uint32_t kHolidayValue = 0x0001FFFF;  // a holiday of the day
+    static constexpr uint32_t kNoNoteValue = 0;           // headings and the blank line
+    static constexpr uint32_t kHolidayValue = 0x0001FFFF; // a holiday of the day
     static constexpr int kEventsSection = 1;
     static constexpr int kRemindersSection = 2;
 
     // The lines of the date, in list order. Holidays hidden from the calendar are left out.
     static std::vector<CDetailsLine> build(CCalendarContext& context, int month, int day, int year);
 
-    static uint32_t valueOf(int section, uint16_t noteId)
-    {
-        return static_cast<uint32_t>(section) << 16 | noteId;
-    }
+    static uint32_t valueOf(int section, uint16_t noteId) { return static_cast<uint32_t>(section) << 16 | noteId; }
     static int sectionOf(uint32_t value) { return static_cast<int>(value >> 16); }
     static uint16_t noteIdOf(uint32_t value) { return static_cast<uint16_t>(value & 0xFFFF); }
     // Whether a line can stay picked: it names a note (headings, the blank line and holidays do not).

@@ -34,9 +34,9 @@ constexpr int kAnniversaryIcon = 10043;
 const QColor kListBackground(222, 227, 231);
 
 constexpr std::array kHints{
-    ControlHint{o::kHolidayList, 4073},      ControlHint{o::kSelectAll, 4077},       ControlHint{o::kUnselectAll, 4078},
-    ControlHint{o::kReminderIcons, 4075},    ControlHint{o::kBirthdayIcons, 4075},   ControlHint{o::kAnniversaryIcons, 4075},
-    ControlHint{ids::kOk, 4012},             ControlHint{ids::kCancel, 4017},
+    ControlHint{o::kHolidayList, 4073},   ControlHint{o::kSelectAll, 4077},     ControlHint{o::kUnselectAll, 4078},
+    ControlHint{o::kReminderIcons, 4075}, ControlHint{o::kBirthdayIcons, 4075}, ControlHint{o::kAnniversaryIcons, 4075},
+    ControlHint{ids::kOk, 4012},          ControlHint{ids::kCancel, 4017},
 };
 
 // A holiday's own note that the user may show or hide: the catalogue's note of the holiday, not

@@ -41,5 +41,5 @@ private:
     CCalendarDlg& calendar_;
     CMonthGrid::IconSwitches switches_;
     bool changed_ = false;
-    bool filling_ = false;  // the screen itself is selecting lines
+    bool filling_ = false; // the screen itself is selecting lines
 };

@@ -14,8 +14,8 @@ public:
     int year() const { return year_; }
 
     // Each returns false, changing nothing, when the step would leave the range.
-    bool stepMonth(int delta);  // -1 or +1, carrying the year at the year's ends
-    bool stepYear(int delta);   // -1 or +1, keeping the month
+    bool stepMonth(int delta); // -1 or +1, carrying the year at the year's ends
+    bool stepYear(int delta);  // -1 or +1, keeping the month
     // month 1-12: false when it is already shown or out of range.
     bool showMonth(int month);
 

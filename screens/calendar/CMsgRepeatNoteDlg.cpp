@@ -26,14 +26,12 @@ DialogTemplate makeTemplate()
         {D::kIgnoreChangesButton, CC::MetaButton, QRect(206, 174, 94, 30), "Ignore Changes"},
         {ids::kCancel, CC::MetaButton, QRect(306, 174, 82, 30), "Cancel"},
     };
-    return DialogTemplate{D::kTemplate, QRect(120, 130, 400, 220), "", kDialogWindowClass, 0, 0,
-                          std::move(controls)};
+    return DialogTemplate{D::kTemplate, QRect(120, 130, 400, 220), "", kDialogWindowClass, 0, 0, std::move(controls)};
 }
 
-}  // namespace
+} // namespace
 
-CMsgRepeatNoteDlg::CMsgRepeatNoteDlg(CMainDialog* parent)
-    : CMainDialog(&dialogTemplate151(), parent, false)
+CMsgRepeatNoteDlg::CMsgRepeatNoteDlg(CMainDialog* parent) : CMainDialog(&dialogTemplate151(), parent, false)
 {
     setPictureId(kPicture);
     setArtDrawnDirectly(true);

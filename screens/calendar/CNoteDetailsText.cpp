@@ -32,14 +32,14 @@ std::string CNoteDetailsText::eventHeading(const Date& event)
     return text;
 }
 
-std::string CNoteDetailsText::compose(const CCalendarContext& context, const CReminder& note, int section,
-                                      int month, int day, int year)
+std::string CNoteDetailsText::compose(const CCalendarContext& context, const CReminder& note, int section, int month,
+                                      int day, int year)
 {
     const Date event = section == CDetailsLines::kRemindersSection
                            ? CDetailsLines::reminderEvent(context, note, month, day, year)
                            : Date{month, day, year};
-    std::string text = eventHeading(event) + kBreak + titleOf(context, note, month, day, year) + kBreak +
-                       note.message + kBreak;
+    std::string text =
+        eventHeading(event) + kBreak + titleOf(context, note, month, day, year) + kBreak + note.message + kBreak;
     const std::string notice = context.text().NoticeLine(note).text();
     if (!notice.empty()) {
         text += notice + kBreak;

@@ -14,8 +14,8 @@ public:
     // note picked from section 1 (Events) or 2 (Reminders) of the Details list of the date ->
     // its text, paragraphs separated by blank lines. The event is the date itself for an event
     // and the event the reminder is due for for a reminder.
-    static std::string compose(const CCalendarContext& context, const CReminder& note, int section, int month,
-                               int day, int year);
+    static std::string compose(const CCalendarContext& context, const CReminder& note, int section, int month, int day,
+                               int year);
 
     // The event's date as the text opens with it and the note page heads it: "NOVEMBER 25, 2004".
     static std::string eventHeading(const Date& event);

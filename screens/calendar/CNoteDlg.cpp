@@ -1,8 +1,8 @@
 #include "CNoteDlg.h"
 
 #include "CArrowButton.h"
-#include "CCommandTable.h"
 #include "CCalendarContext.h"
+#include "CCommandTable.h"
 #include "CDisplay.h"
 #include "CEvent.h"
 #include "CMetaButton.h"
@@ -52,12 +52,12 @@ constexpr int kMessageLimit = 512;
 const QColor kEditBackground(251, 241, 226);
 
 constexpr std::array kHints{
-    ControlHint{n::kSubject, 4040},      ControlHint{n::kMessage, 4041},       ControlHint{n::kAddressBook, 4042},
-    ControlHint{n::kPeople, 4043},       ControlHint{n::kRepeatNote, 4044},    ControlHint{n::kRepeatText, 4045},
-    ControlHint{n::kRemindMe, 4046},     ControlHint{n::kFewerDays, 4047},     ControlHint{n::kMoreDays, 4047},
-    ControlHint{n::kDeleteNote, 4048},   ControlHint{n::kDeleteAll, 4049},     ControlHint{n::kDeleteForward, 4050},
-    ControlHint{n::kKeepForward, 4051},  ControlHint{n::kKeepThisDate, 4052},  ControlHint{ids::kOk, 4010},
-    ControlHint{ids::kCancel, 4015},     ControlHint{n::kPrint, 4276},
+    ControlHint{n::kSubject, 4040},     ControlHint{n::kMessage, 4041},      ControlHint{n::kAddressBook, 4042},
+    ControlHint{n::kPeople, 4043},      ControlHint{n::kRepeatNote, 4044},   ControlHint{n::kRepeatText, 4045},
+    ControlHint{n::kRemindMe, 4046},    ControlHint{n::kFewerDays, 4047},    ControlHint{n::kMoreDays, 4047},
+    ControlHint{n::kDeleteNote, 4048},  ControlHint{n::kDeleteAll, 4049},    ControlHint{n::kDeleteForward, 4050},
+    ControlHint{n::kKeepForward, 4051}, ControlHint{n::kKeepThisDate, 4052}, ControlHint{ids::kOk, 4010},
+    ControlHint{ids::kCancel, 4015},    ControlHint{n::kPrint, 4276},
 };
 
 std::string upper(std::string value)
@@ -73,12 +73,11 @@ std::string writtenDate(int32_t jdn)
     return monthName(date.month, true) + " " + numberText(date.day) + ", " + numberText(date.year);
 }
 
-}  // namespace
+} // namespace
 
-CNoteDlg::CNoteDlg(CCalendarContext& context, CMainDialog* parent, CReminder& record, bool existing,
-                   const Date& opened)
-    : CMainDialog(&noteTemplate(), parent, true), context_(context), record_(record),
-      copy_(CNoteDraft::open(record)), existing_(existing), opened_(opened)
+CNoteDlg::CNoteDlg(CCalendarContext& context, CMainDialog* parent, CReminder& record, bool existing, const Date& opened)
+    : CMainDialog(&noteTemplate(), parent, true), context_(context), record_(record), copy_(CNoteDraft::open(record)),
+      existing_(existing), opened_(opened)
 {
     setPictureId(kPicture);
 }
@@ -154,9 +153,9 @@ void CNoteDlg::setupControls()
     setHints(kHints);
     const QFont textFont =
         CSharedFonts::make(QStringLiteral("Garrison Sans"), CDisplay::size().height() * 12 / 480, 400);
-    for (const int id : {n::kDateLine, n::kSubjectCaption, n::kSubject, n::kMessageCaption, n::kMessage, n::kPeople,
-                         n::kRepeatText, n::kEntryNotice, n::kRemindMe, n::kFor, n::kDays, n::kDaysBefore,
-                         n::kKeepCaption, n::kDeleteCaption}) {
+    for (const int id :
+         {n::kDateLine, n::kSubjectCaption, n::kSubject, n::kMessageCaption, n::kMessage, n::kPeople, n::kRepeatText,
+          n::kEntryNotice, n::kRemindMe, n::kFor, n::kDays, n::kDaysBefore, n::kKeepCaption, n::kDeleteCaption}) {
         control(id)->setFont(textFont);
     }
     control(n::kTitle)->setFont(CSharedFonts::font(1));
@@ -167,9 +166,8 @@ void CNoteDlg::setupControls()
     }
     controlAs<CMyEdit>(n::kSubject)->setLimit(kSubjectLimit);
     controlAs<CMyEdit>(n::kMessage)->setLimit(kMessageLimit);
-    const std::array<std::array<int, 3>, 3> faces{{{n::kAddressBook, 10119, 10098},
-                                                  {n::kRepeatNote, 10120, 10099},
-                                                  {n::kPrint, 10073, 10022}}};
+    const std::array<std::array<int, 3>, 3> faces{
+        {{n::kAddressBook, 10119, 10098}, {n::kRepeatNote, 10120, 10099}, {n::kPrint, 10073, 10022}}};
     for (const auto& [id, up, down] : faces) {
         if (auto* button = controlAs<CMetaButton>(id)) {
             button->setPictures(up, down);
@@ -201,11 +199,10 @@ void CNoteDlg::showNote()
     noticeDays_ = std::max<int>(copy_->noticeDays, 1);
     remindMe_ = copy_->remind == 1;
     if (personEntry()) {
-        setControlText(control(n::kSubjectCaption),
-                       QString::fromStdString(context_.text().DescribeReminder(*copy_, opened_.month, opened_.day,
-                                                                               opened_.year, true, -1)));
-        for (const int id : {n::kSubject, n::kAddressBook, n::kRepeatNote, n::kDeleteNote, n::kRemindMe,
-                             n::kRepeatText}) {
+        setControlText(control(n::kSubjectCaption), QString::fromStdString(context_.text().DescribeReminder(
+                                                        *copy_, opened_.month, opened_.day, opened_.year, true, -1)));
+        for (const int id :
+             {n::kSubject, n::kAddressBook, n::kRepeatNote, n::kDeleteNote, n::kRemindMe, n::kRepeatText}) {
             control(id)->hide();
         }
         if (copy_->remind == 1) {
@@ -276,8 +273,8 @@ void CNoteDlg::showRepeatText()
     if (copy_->repeat != 0) {
         CSeriesChain chain(context_.notes());
         const uint32_t first = existing_ ? chain.firstStart(record_) : copy_->startDate;
-        const uint32_t end = copy_->pendingEndDate != 0 ? copy_->pendingEndDate
-                                                        : (newEnd_ ? *newEnd_ : chain.finalEnd(*copy_));
+        const uint32_t end =
+            copy_->pendingEndDate != 0 ? copy_->pendingEndDate : (newEnd_ ? *newEnd_ : chain.finalEnd(*copy_));
         if (first != end) {
             line += "  ";
             if (first != 0 && fromJulian(static_cast<int32_t>(first)).year >= 1880) {
@@ -354,8 +351,8 @@ void CNoteDlg::save()
         const bool personal = std::any_of(kBirthdayWords.begin(), kBirthdayWords.end(),
                                           [&](int id) { return subject.find(plannerString(id)) != std::string::npos; });
         if (personal) {
-            const int answer = ShowMessage(this, kBirthdayQuestion, MessageStyle::kYesNoCancel,
-                                           MessageOption::kDontAskAgain);
+            const int answer =
+                ShowMessage(this, kBirthdayQuestion, MessageStyle::kYesNoCancel, MessageOption::kDontAskAgain);
             if (answer == MessageResult::kNo) {
                 reject();
                 return;

@@ -34,14 +34,14 @@ constexpr int kPluralEnding = 5276;
 const QColor kListBackground(222, 227, 231);
 
 constexpr std::array kHints{
-    ControlHint{r::kHolidayList, 4055}, ControlHint{ids::kOk, 4011},      ControlHint{ids::kCancel, 4016},
-    ControlHint{r::kNoStop, 4054},      ControlHint{r::kStopDate, 4054},  ControlHint{r::kDuration, 4054},
-    ControlHint{r::kCountBack, 4056},   ControlHint{r::kCountOn, 4056},   ControlHint{r::kMonthBack, 4057},
-    ControlHint{r::kMonthOn, 4057},     ControlHint{r::kDayBack, 4057},   ControlHint{r::kDayOn, 4057},
+    ControlHint{r::kHolidayList, 4055}, ControlHint{ids::kOk, 4011},     ControlHint{ids::kCancel, 4016},
+    ControlHint{r::kNoStop, 4054},      ControlHint{r::kStopDate, 4054}, ControlHint{r::kDuration, 4054},
+    ControlHint{r::kCountBack, 4056},   ControlHint{r::kCountOn, 4056},  ControlHint{r::kMonthBack, 4057},
+    ControlHint{r::kMonthOn, 4057},     ControlHint{r::kDayBack, 4057},  ControlHint{r::kDayOn, 4057},
     ControlHint{r::kYearBack, 4057},    ControlHint{r::kYearOn, 4057},
 };
 
-constexpr std::array kStopDateControls{r::kMonthBack, r::kStopMonth, r::kMonthOn, r::kDayBack, r::kStopDay,
+constexpr std::array kStopDateControls{r::kMonthBack, r::kStopMonth, r::kMonthOn,  r::kDayBack, r::kStopDay,
                                        r::kDayOn,     r::kYearBack,  r::kStopYear, r::kYearOn};
 constexpr std::array kDurationControls{r::kCountBack, r::kCount, r::kCountOn, r::kUnit};
 constexpr std::array kStopModeButtons{r::kNoStop, r::kStopDate, r::kDuration};
@@ -56,10 +56,10 @@ int buttonOfType(int repeatType)
     return r::kNoRepeat;
 }
 
-}  // namespace
+} // namespace
 
-CRepeatNoteDlg::CRepeatNoteDlg(CCalendarContext& context, CMainDialog* parent, const CReminder& record,
-                               CReminder& copy, const Date& opened)
+CRepeatNoteDlg::CRepeatNoteDlg(CCalendarContext& context, CMainDialog* parent, const CReminder& record, CReminder& copy,
+                               const Date& opened)
     : CMainDialog(&repeatNoteTemplate(), parent, true), context_(context), record_(record), copy_(copy),
       opened_(opened), start_(toJulian(opened))
 {
@@ -106,11 +106,12 @@ void CRepeatNoteDlg::setupControls()
         }
         control(choice.button)->setFont(textFont);
     }
-    for (const int id : {r::kYearlyCaption, r::kMonthlyCaption, r::kWeeklyCaption, r::kHolidayCaption, r::kStopCaption}) {
+    for (const int id :
+         {r::kYearlyCaption, r::kMonthlyCaption, r::kWeeklyCaption, r::kHolidayCaption, r::kStopCaption}) {
         control(id)->setFont(CSharedFonts::font(1));
     }
-    for (const int id : {r::kNoStop, r::kStopDate, r::kDuration, r::kStopMonth, r::kStopDay, r::kStopYear, r::kCount,
-                         r::kUnit}) {
+    for (const int id :
+         {r::kNoStop, r::kStopDate, r::kDuration, r::kStopMonth, r::kStopDay, r::kStopYear, r::kCount, r::kUnit}) {
         control(id)->setFont(textFont);
     }
     for (const int id : {ids::kOk, ids::kCancel}) {

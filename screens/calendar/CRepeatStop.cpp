@@ -17,7 +17,7 @@ Date addMonths(Date date, int months)
     return Date{month, std::min(date.day, daysInMonth(month, year)), year};
 }
 
-}  // namespace
+} // namespace
 
 CRepeatStop::Unit CRepeatStop::unitOf(int repeatType)
 {

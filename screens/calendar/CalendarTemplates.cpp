@@ -24,8 +24,8 @@ DialogTemplate makeCalendarTemplate()
     namespace m = ids::month;
     std::vector<ControlTemplate> controls;
     for (int i = 0; i < 12; ++i) {
-        controls.push_back({m::kFirstMonthButton + i, CC::StateButton, QRect(20 + i * 35, 16, 33, 20),
-                            kMonthCaptions[i]});
+        controls.push_back(
+            {m::kFirstMonthButton + i, CC::StateButton, QRect(20 + i * 35, 16, 33, 20), kMonthCaptions[i]});
     }
     const std::vector<ControlTemplate> rest{
         {m::kTitleBand, CC::Placeholder, QRect(20, 42, 420, 32), ""},
@@ -52,7 +52,7 @@ DialogTemplate makeCalendarTemplate()
     };
     controls.insert(controls.end(), rest.begin(), rest.end());
     addBottomStrip(controls, false);
-    return DialogTemplate{m::kTemplate, QRect(0, 0, 640, 480), "Almanora", kDialogWindowClass, 101, 0,
+    return DialogTemplate{m::kTemplate,       QRect(0, 0, 640, 480), "Almanora", kDialogWindowClass, 101, 0,
                           std::move(controls)};
 }
 
@@ -72,7 +72,7 @@ DialogTemplate makeDisplayOptionsTemplate()
         {ids::kCancel, CC::MetaButton, QRect(500, 360, 110, 30), "Cancel"},
     };
     addBottomStrip(controls, true);
-    return DialogTemplate{o::kTemplate, QRect(0, 0, 640, 480), "Display Options", kDialogWindowClass, 101, 0,
+    return DialogTemplate{o::kTemplate,       QRect(0, 0, 640, 480), "Display Options", kDialogWindowClass, 101, 0,
                           std::move(controls)};
 }
 

@@ -31,4 +31,4 @@ inline constexpr int kDeleteCaption = 1047;
 inline constexpr int kDeleteForward = 1145;
 inline constexpr int kDeleteAll = 1147;
 
-}  // namespace ids::note
+} // namespace ids::note

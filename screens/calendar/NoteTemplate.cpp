@@ -49,11 +49,10 @@ DialogTemplate makeTemplate()
         {n::kDeleteAll, CC::MetaButton, QRect(532, 354, 88, 28), "Beginning to End", kHidden},
     };
     addBottomStrip(controls, true);
-    return DialogTemplate{n::kTemplate, QRect(0, 0, 640, 480), "Note", kDialogWindowClass, 101, 0,
-                          std::move(controls)};
+    return DialogTemplate{n::kTemplate, QRect(0, 0, 640, 480), "Note", kDialogWindowClass, 101, 0, std::move(controls)};
 }
 
-}  // namespace
+} // namespace
 
 const DialogTemplate& noteTemplate()
 {

@@ -39,4 +39,4 @@ inline constexpr int kCountBack = 1253;
 inline constexpr int kCountOn = 1256;
 inline constexpr int kUnit = 1070;
 
-}  // namespace ids::repeat
+} // namespace ids::repeat

@@ -20,7 +20,8 @@ DialogTemplate makeTemplate()
         {r::kYearlyCaption, CC::ColorStatic, QRect(30, 42, 340, 22), "YEARLY"},
         {r::kYearlyDate, CC::RadioButton, QRect(30, 66, 340, 22), "Repeats every year on November 25"},
         {r::kYearlyNth, CC::RadioButton, QRect(30, 90, 340, 22), "Repeats every year on the 4th Thursday in November"},
-        {r::kYearlyLast, CC::RadioButton, QRect(30, 114, 340, 22), "Repeats every year on the last Thursday in November"},
+        {r::kYearlyLast, CC::RadioButton, QRect(30, 114, 340, 22),
+         "Repeats every year on the last Thursday in November"},
         {r::kYearlyHoliday, CC::RadioButton, QRect(30, 138, 340, 22), "Repeats on a holiday for this date"},
         {r::kMonthlyCaption, CC::ColorStatic, QRect(30, 166, 340, 22), "MONTHLY"},
         {r::kMonthlyDay, CC::RadioButton, QRect(30, 190, 340, 22), "Repeats every month on the 25th"},
@@ -31,7 +32,8 @@ DialogTemplate makeTemplate()
         {r::kWeekly, CC::RadioButton, QRect(30, 314, 340, 22), "Repeats every week on Thursday"},
         {r::kOtherWeek, CC::RadioButton, QRect(30, 338, 340, 22), "Repeats every other week on Thursday"},
         {r::kHolidayCaption, CC::ColorStatic, QRect(392, 14, 226, 22), "Select a Holiday", kHidden},
-        {r::kHolidayList, CC::ListBox, QRect(392, 40, 226, 120), "", kHidden | static_cast<uint32_t>(ControlStyle::TabStop)},
+        {r::kHolidayList, CC::ListBox, QRect(392, 40, 226, 120), "",
+         kHidden | static_cast<uint32_t>(ControlStyle::TabStop)},
         {r::kStopCaption, CC::ColorStatic, QRect(392, 170, 226, 22), "Stop Repeating"},
         {r::kNoStop, CC::RadioButton, QRect(392, 194, 226, 22), "No stop date"},
         {r::kStopDate, CC::RadioButton, QRect(392, 218, 226, 22), "Stop date"},
@@ -53,11 +55,12 @@ DialogTemplate makeTemplate()
         {ids::kCancel, CC::MetaButton, QRect(508, 380, 110, 30), "Cancel"},
     };
     addBottomStrip(controls, true);
-    return DialogTemplate{r::kTemplate, QRect(0, 0, 640, 480), "Select A Repeat Frequency", kDialogWindowClass, 101,
-                          0, std::move(controls)};
+    return DialogTemplate{
+        r::kTemplate,       QRect(0, 0, 640, 480), "Select A Repeat Frequency", kDialogWindowClass, 101, 0,
+        std::move(controls)};
 }
 
-}  // namespace
+} // namespace
 
 const DialogTemplate& repeatNoteTemplate()
 {
@@ -68,9 +71,17 @@ const DialogTemplate& repeatNoteTemplate()
 const std::array<RepeatChoice, 11>& repeatChoices()
 {
     static constexpr std::array<RepeatChoice, 11> choices{{
-        {r::kNoRepeat, 0},    {r::kYearlyDate, 2}, {r::kYearlyNth, 3},      {r::kYearlyLast, 4},
-        {r::kYearlyHoliday, 1}, {r::kMonthlyDay, 5}, {r::kMonthlyNth, 6},   {r::kMonthlyLast, 7},
-        {r::kMonthlyLastDay, 8}, {r::kWeekly, 9},    {r::kOtherWeek, 10},
+        {r::kNoRepeat, 0},
+        {r::kYearlyDate, 2},
+        {r::kYearlyNth, 3},
+        {r::kYearlyLast, 4},
+        {r::kYearlyHoliday, 1},
+        {r::kMonthlyDay, 5},
+        {r::kMonthlyNth, 6},
+        {r::kMonthlyLast, 7},
+        {r::kMonthlyLastDay, 8},
+        {r::kWeekly, 9},
+        {r::kOtherWeek, 10},
     }};
     return choices;
 }

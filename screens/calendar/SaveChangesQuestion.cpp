@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kSaveChanges = 5293;
 
-}  // namespace
+} // namespace
 
 int askToSaveChanges(CMainDialog& screen)
 {

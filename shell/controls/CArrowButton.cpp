@@ -14,17 +14,20 @@ struct ArrowPictures {
 };
 
 // Indexed by direction - 1: left, right, up, down.
-constexpr std::array<ArrowPictures, 4> kArrowPictures = {{{10033, 10031}, {10034, 10032}, {10038, 10036}, {10039, 10037}}};
+constexpr std::array<ArrowPictures, 4> kArrowPictures = {
+    {{10033, 10031}, {10034, 10032}, {10038, 10036}, {10039, 10037}}};
 
-}  // namespace
+} // namespace
 
-CArrowButton::CArrowButton(QWidget* parent) : CMetaButton(parent) {
+CArrowButton::CArrowButton(QWidget* parent) : CMetaButton(parent)
+{
     repeatTimer_.setSingleShot(true);
     repeatTimer_.setTimerType(Qt::PreciseTimer);
     connect(&repeatTimer_, &QTimer::timeout, this, &CArrowButton::tick);
 }
 
-void CArrowButton::setDirection(int direction) {
+void CArrowButton::setDirection(int direction)
+{
     if (direction < Left || direction > Down) {
         return;
     }
@@ -33,7 +36,8 @@ void CArrowButton::setDirection(int direction) {
     setPictures(pictures.up, pictures.down);
 }
 
-void CArrowButton::mousePressEvent(QMouseEvent* event) {
+void CArrowButton::mousePressEvent(QMouseEvent* event)
+{
     if (event->button() != Qt::LeftButton) {
         event->ignore();
         return;
@@ -48,7 +52,8 @@ void CArrowButton::mousePressEvent(QMouseEvent* event) {
     repeatTimer_.start(kFirstRepeatDelay);
 }
 
-void CArrowButton::mouseMoveEvent(QMouseEvent* event) {
+void CArrowButton::mouseMoveEvent(QMouseEvent* event)
+{
     if (!held_) {
         event->ignore();
         return;
@@ -61,7 +66,8 @@ void CArrowButton::mouseMoveEvent(QMouseEvent* event) {
     }
 }
 
-void CArrowButton::mouseReleaseEvent(QMouseEvent* event) {
+void CArrowButton::mouseReleaseEvent(QMouseEvent* event)
+{
     if (event->button() != Qt::LeftButton || !held_) {
         event->ignore();
         return;
@@ -72,14 +78,16 @@ void CArrowButton::mouseReleaseEvent(QMouseEvent* event) {
 
 // An arrow hidden while held (the end of a range reached) gets no release from the mouse; the
 // hold ends here so that nobody waits for a release that never comes.
-void CArrowButton::hideEvent(QHideEvent* event) {
+void CArrowButton::hideEvent(QHideEvent* event)
+{
     if (held_) {
         endHold(false);
     }
     CMetaButton::hideEvent(event);
 }
 
-void CArrowButton::endHold(bool pointerInside) {
+void CArrowButton::endHold(bool pointerInside)
+{
     repeatTimer_.stop();
     held_ = false;
     setDown(false);
@@ -88,19 +96,24 @@ void CArrowButton::endHold(bool pointerInside) {
     ScreenLink::notify(this, kReleasedNotification);
 }
 
-void CArrowButton::pressStep() {
+void CArrowButton::pressStep()
+{
     emit clicked();
 }
 
-void CArrowButton::repeatStep() {
+void CArrowButton::repeatStep()
+{
     if (hasFocus() && pointerInside_) {
         emit clicked();
     }
 }
 
-void CArrowButton::releaseStep(bool) {}
+void CArrowButton::releaseStep(bool)
+{
+}
 
-void CArrowButton::tick() {
+void CArrowButton::tick()
+{
     repeatStep();
     if (held_ && isVisible()) {
         repeatTimer_.start(repeatInterval_);

@@ -6,56 +6,67 @@
 
 #include <algorithm>
 
-CBevel::CBevel(QWidget* parent) : COpaqueStatic(parent), shadow_(palette().color(QPalette::Dark)) {
+CBevel::CBevel(QWidget* parent) : COpaqueStatic(parent), shadow_(palette().color(QPalette::Dark))
+{
     setAutoFillBackground(false);
     applyMargins();
 }
 
-void CBevel::setCaption(const QString& caption) {
+void CBevel::setCaption(const QString& caption)
+{
     caption_ = caption;
     update();
 }
 
-void CBevel::setBevelWidth(int width) {
+void CBevel::setBevelWidth(int width)
+{
     bevelWidth_ = width;
     applyMargins();
     update();
 }
 
-void CBevel::setStyleFlags(int flags) {
+void CBevel::setStyleFlags(int flags)
+{
     styleFlags_ = flags;
     update();
 }
 
-void CBevel::setFilled(bool filled) {
+void CBevel::setFilled(bool filled)
+{
     filled_ = filled;
     update();
 }
 
-void CBevel::setHighlightColour(const QColor& colour) {
+void CBevel::setHighlightColour(const QColor& colour)
+{
     highlight_ = colour;
     update();
 }
 
-void CBevel::setShadowColour(const QColor& colour) {
+void CBevel::setShadowColour(const QColor& colour)
+{
     shadow_ = colour;
     update();
 }
 
-int CBevel::ringCount() const {
+int CBevel::ringCount() const
+{
     return (bevelWidth_ + 2) * CDisplay::size().width() / 640;
 }
 
-int CBevel::frameMargin() const {
+int CBevel::frameMargin() const
+{
     return (2 * bevelWidth_ + 1) * CDisplay::size().width() / 640;
 }
 
-void CBevel::applyMargins() {
+void CBevel::applyMargins()
+{
     const int margin = frameMargin();
     setContentsMargins(margin, margin, margin, margin);
 }
 
-void CBevel::drawRings(QPainter& painter) const {
+void CBevel::drawRings(QPainter& painter) const
+{
     const bool sunken = (styleFlags_ & kSunken) != 0;
     const QColor topLeft = sunken ? shadow_ : highlight_;
     const QColor bottomRight = sunken ? highlight_ : shadow_;
@@ -70,7 +81,8 @@ void CBevel::drawRings(QPainter& painter) const {
     }
 }
 
-void CBevel::paintEvent(QPaintEvent*) {
+void CBevel::paintEvent(QPaintEvent*)
+{
     QPainter painter(this);
     if (filled_) {
         painter.fillRect(rect(), backgroundColour());

@@ -1,3 +1,5 @@
 #include "CCheckBoxButton.h"
 
-CCheckBoxButton::CCheckBoxButton(QWidget* parent) : CMarkButton(parent, kCheckPictures, 0) {}
+CCheckBoxButton::CCheckBoxButton(QWidget* parent) : CMarkButton(parent, kCheckPictures, 0)
+{
+}

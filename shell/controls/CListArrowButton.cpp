@@ -5,7 +5,8 @@
 namespace {
 
 // The picture direction of CArrowButton for each list direction.
-CArrowButton::Direction arrowOf(CListArrowButton::ListDirection direction) {
+CArrowButton::Direction arrowOf(CListArrowButton::ListDirection direction)
+{
     switch (direction) {
     case CListArrowButton::Up:
         return CArrowButton::Up;
@@ -20,7 +21,8 @@ CArrowButton::Direction arrowOf(CListArrowButton::ListDirection direction) {
 }
 
 // Puts widget directly above sibling in the stacking order of their parent.
-void stackJustAbove(QWidget* widget, const QWidget* sibling) {
+void stackJustAbove(QWidget* widget, const QWidget* sibling)
+{
     const QObjectList& siblings = widget->parentWidget()->children();
     const qsizetype at = siblings.indexOf(const_cast<QWidget*>(sibling));
     for (qsizetype i = at + 1; i < siblings.size(); ++i) {
@@ -33,10 +35,11 @@ void stackJustAbove(QWidget* widget, const QWidget* sibling) {
     widget->raise();
 }
 
-}  // namespace
+} // namespace
 
 CListArrowButton::CListArrowButton(COwnerDrawListBox* list, ListDirection direction)
-    : CArrowButton(list->parentWidget()), list_(list), listDirection_(direction) {
+    : CArrowButton(list->parentWidget()), list_(list), listDirection_(direction)
+{
     setObjectName(QString::number(controlIdOf(direction)));
     setDirection(arrowOf(direction));
     setBackgroundColour(list->backgroundColour());
@@ -46,7 +49,8 @@ CListArrowButton::CListArrowButton(COwnerDrawListBox* list, ListDirection direct
     stackJustAbove(this, list);
 }
 
-int CListArrowButton::controlIdOf(ListDirection direction) {
+int CListArrowButton::controlIdOf(ListDirection direction)
+{
     switch (direction) {
     case Up:
         return 8001;
@@ -60,7 +64,8 @@ int CListArrowButton::controlIdOf(ListDirection direction) {
     return 0;
 }
 
-void CListArrowButton::setVisible(bool visible) {
+void CListArrowButton::setVisible(bool visible)
+{
     shown_ = visible;
     if (!visible) {
         pressPending_ = false;
@@ -68,11 +73,13 @@ void CListArrowButton::setVisible(bool visible) {
     CArrowButton::setVisible(visible);
 }
 
-void CListArrowButton::pressStep() {
+void CListArrowButton::pressStep()
+{
     pressPending_ = true;
 }
 
-void CListArrowButton::repeatStep() {
+void CListArrowButton::repeatStep()
+{
     if (!isHeld() || !pointerInside()) {
         return;
     }
@@ -82,14 +89,16 @@ void CListArrowButton::repeatStep() {
     }
 }
 
-void CListArrowButton::releaseStep(bool pointerInside) {
+void CListArrowButton::releaseStep(bool pointerInside)
+{
     if (pointerInside && pressPending_) {
         stepList();
     }
     pressPending_ = false;
 }
 
-void CListArrowButton::stepList() {
+void CListArrowButton::stepList()
+{
     const int top = list_->topIndex();
     if (listDirection_ == Up || listDirection_ == ToLeft) {
         if (top > 0) {

@@ -4,21 +4,26 @@
 #include <QPainter>
 
 CMarkButton::CMarkButton(QWidget* parent, MarkPictures pictures, double inset)
-    : CMyButton(parent), pictures_(pictures), inset_(inset) {}
+    : CMyButton(parent), pictures_(pictures), inset_(inset)
+{
+}
 
-void CMarkButton::setCheck(int state) {
+void CMarkButton::setCheck(int state)
+{
     if (check_ != state) {
         check_ = state;
         update();
     }
 }
 
-void CMarkButton::setCaptionColour(const QColor& colour) {
+void CMarkButton::setCaptionColour(const QColor& colour)
+{
     captionColour_ = colour;
     update();
 }
 
-void CMarkButton::paintEvent(QPaintEvent*) {
+void CMarkButton::paintEvent(QPaintEvent*)
+{
     QPainter painter(this);
     const QRectF square = markSquare(size());
     const bool grey = !isEnabled() || check_ == Greyed;
@@ -28,7 +33,8 @@ void CMarkButton::paintEvent(QPaintEvent*) {
     paintMarkButton(painter, rect(), look, text(), font());
 }
 
-void CMarkButton::mousePressEvent(QMouseEvent* event) {
+void CMarkButton::mousePressEvent(QMouseEvent* event)
+{
     event->accept();
     if (event->button() != Qt::LeftButton) {
         return;
@@ -38,7 +44,8 @@ void CMarkButton::mousePressEvent(QMouseEvent* event) {
     emit clicked();
 }
 
-void CMarkButton::mouseReleaseEvent(QMouseEvent* event) {
+void CMarkButton::mouseReleaseEvent(QMouseEvent* event)
+{
     event->accept();
     if (event->button() == Qt::LeftButton) {
         setDown(false);

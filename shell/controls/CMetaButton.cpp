@@ -4,60 +4,72 @@
 
 #include "Picture.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
-CMetaButton::CMetaButton(QWidget* parent) : CMyButton(parent) {}
+CMetaButton::CMetaButton(QWidget* parent) : CMyButton(parent)
+{
+}
 
-void CMetaButton::setPictures(int upPicture, int downPicture) {
+void CMetaButton::setPictures(int upPicture, int downPicture)
+{
     upPicture_ = upPicture;
     downPicture_ = downPicture;
     dropFaces();
 }
 
-void CMetaButton::setCaptionRaised(bool raised) {
+void CMetaButton::setCaptionRaised(bool raised)
+{
     captionRaised_ = raised;
     dropFaces();
 }
 
-void CMetaButton::setCaptionColour(const QColor& colour) {
+void CMetaButton::setCaptionColour(const QColor& colour)
+{
     captionColour_ = colour;
     dropFaces();
 }
 
-void CMetaButton::setBackgroundColour(const QColor& colour) {
+void CMetaButton::setBackgroundColour(const QColor& colour)
+{
     backgroundColour_ = colour;
     dropFaces();
 }
 
-void CMetaButton::dropFaces() {
+void CMetaButton::dropFaces()
+{
     upFace_ = QPixmap();
     downFace_ = QPixmap();
     update();
 }
 
-CMetaButton::FaceKey CMetaButton::currentKey() const {
+CMetaButton::FaceKey CMetaButton::currentKey() const
+{
     return FaceKey{geometry(), text(), font()};
 }
 
-void CMetaButton::loadPictures() {
+void CMetaButton::loadPictures()
+{
     upFace_ = renderFace(upPicture_);
     downFace_ = renderFace(downPicture_);
     facesKey_ = currentKey();
 }
 
-const QPixmap& CMetaButton::currentFace() {
+const QPixmap& CMetaButton::currentFace()
+{
     if (upFace_.isNull() || !(facesKey_ == currentKey())) {
         loadPictures();
     }
     return showsDownFace() ? downFace_ : upFace_;
 }
 
-bool CMetaButton::showsDownFace() const {
+bool CMetaButton::showsDownFace() const
+{
     return isDown();
 }
 
-QPixmap CMetaButton::renderFace(int pictureId) const {
+QPixmap CMetaButton::renderFace(int pictureId) const
+{
     const qreal ratio = devicePixelRatioF();
     QPixmap face(size() * ratio);
     face.setDevicePixelRatio(ratio);
@@ -78,7 +90,8 @@ QPixmap CMetaButton::renderFace(int pictureId) const {
     return face;
 }
 
-void CMetaButton::drawCaption(QPainter& painter) const {
+void CMetaButton::drawCaption(QPainter& painter) const
+{
     const QString caption = text();
     if (caption.isEmpty()) {
         return;
@@ -102,7 +115,8 @@ void CMetaButton::drawCaption(QPainter& painter) const {
     painter.drawText(rect().translated(0, half), flags, caption.mid(lineBreak + 1));
 }
 
-void CMetaButton::paintEvent(QPaintEvent*) {
+void CMetaButton::paintEvent(QPaintEvent*)
+{
     if (upPicture_ == kInvisiblePicture) {
         return;
     }

@@ -18,9 +18,10 @@ namespace {
 // The horizontal room kept between the field's edges and its text.
 constexpr int kSideMargin = 2;
 
-}  // namespace
+} // namespace
 
-CMyEdit::CMyEdit(QWidget* parent, bool multiLine) : QPlainTextEdit(parent), multiLine_(multiLine) {
+CMyEdit::CMyEdit(QWidget* parent, bool multiLine) : QPlainTextEdit(parent), multiLine_(multiLine)
+{
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -35,16 +36,19 @@ CMyEdit::CMyEdit(QWidget* parent, bool multiLine) : QPlainTextEdit(parent), mult
             &CMyEdit::updateArrows);
 }
 
-void CMyEdit::setText(const QString& text) {
+void CMyEdit::setText(const QString& text)
+{
     setPlainText(text);
 }
 
-void CMyEdit::setReadOnlyField(bool readOnly) {
+void CMyEdit::setReadOnlyField(bool readOnly)
+{
     setReadOnly(readOnly);
     viewport()->setCursor(readOnly ? Qt::ArrowCursor : Qt::IBeamCursor);
 }
 
-void CMyEdit::setBackgroundColour(const QColor& colour) {
+void CMyEdit::setBackgroundColour(const QColor& colour)
+{
     background_ = colour;
     QPalette colours = palette();
     colours.setColor(QPalette::Base, colour);
@@ -52,7 +56,8 @@ void CMyEdit::setBackgroundColour(const QColor& colour) {
     setPalette(colours);
 }
 
-void CMyEdit::setScrollArrows(CArrowButton* up, CArrowButton* down) {
+void CMyEdit::setScrollArrows(CArrowButton* up, CArrowButton* down)
+{
     upArrow_ = up;
     downArrow_ = down;
     if (up != nullptr) {
@@ -64,7 +69,8 @@ void CMyEdit::setScrollArrows(CArrowButton* up, CArrowButton* down) {
     updateArrows();
 }
 
-int CMyEdit::lineCount() const {
+int CMyEdit::lineCount() const
+{
     int lines = 0;
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
         // Asking for the block's extent lays it out when that has not happened yet.
@@ -74,7 +80,8 @@ int CMyEdit::lineCount() const {
     return lines;
 }
 
-QString CMyEdit::lineText(int line) const {
+QString CMyEdit::lineText(int line) const
+{
     for (QTextBlock block = document()->begin(); block.isValid() && line >= 0; block = block.next()) {
         document()->documentLayout()->blockBoundingRect(block);
         const int lines = std::max(1, block.layout()->lineCount());
@@ -90,37 +97,44 @@ QString CMyEdit::lineText(int line) const {
     return {};
 }
 
-int CMyEdit::firstVisibleLine() const {
+int CMyEdit::firstVisibleLine() const
+{
     return verticalScrollBar()->value();
 }
 
-int CMyEdit::linesThatFit() const {
+int CMyEdit::linesThatFit() const
+{
     return viewport()->height() / std::max(1, fontMetrics().height());
 }
 
 // The last line stops at the bottom of the field: the field never scrolls past its text.
-void CMyEdit::scrollLines(int lines) {
+void CMyEdit::scrollLines(int lines)
+{
     const int last = std::max(0, lineCount() - linesThatFit());
     verticalScrollBar()->setValue(std::clamp(firstVisibleLine() + lines, 0, last));
 }
 
-bool CMyEdit::acceptsCharacter(QChar) const {
+bool CMyEdit::acceptsCharacter(QChar) const
+{
     return true;
 }
 
 // What the limit leaves for typing or pasting over the selection (negative when the text
 // already passes it).
-qsizetype CMyEdit::roomLeft() const {
+qsizetype CMyEdit::roomLeft() const
+{
     const QTextCursor cursor = textCursor();
     const int selected = cursor.selectionEnd() - cursor.selectionStart();
     return limit_ - (toPlainText().size() - selected);
 }
 
-bool CMyEdit::exceedsLimit(int added) const {
+bool CMyEdit::exceedsLimit(int added) const
+{
     return limit_ > 0 && added > roomLeft();
 }
 
-void CMyEdit::keyPressEvent(QKeyEvent* event) {
+void CMyEdit::keyPressEvent(QKeyEvent* event)
+{
     if (event->key() == Qt::Key_Escape) {
         ScreenLink::escapeFromField(this);
         event->accept();
@@ -135,8 +149,8 @@ void CMyEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const QString typed = event->text();
-    if (!typed.isEmpty() && typed.front().isPrint()
-        && (!acceptsCharacter(typed.front()) || exceedsLimit(static_cast<int>(typed.size())))) {
+    if (!typed.isEmpty() && typed.front().isPrint() &&
+        (!acceptsCharacter(typed.front()) || exceedsLimit(static_cast<int>(typed.size())))) {
         QApplication::beep();
         event->accept();
         return;
@@ -144,7 +158,8 @@ void CMyEdit::keyPressEvent(QKeyEvent* event) {
     QPlainTextEdit::keyPressEvent(event);
 }
 
-bool CMyEdit::handleNavigationKey(QKeyEvent* event) {
+bool CMyEdit::handleNavigationKey(QKeyEvent* event)
+{
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
         return false;
     }
@@ -177,13 +192,15 @@ bool CMyEdit::handleNavigationKey(QKeyEvent* event) {
     }
 }
 
-void CMyEdit::moveToField(bool next) {
+void CMyEdit::moveToField(bool next)
+{
     selectAll();
     ensureCursorVisible();
     focusNextPrevChild(next);
 }
 
-void CMyEdit::focusInEvent(QFocusEvent* event) {
+void CMyEdit::focusInEvent(QFocusEvent* event)
+{
     QPlainTextEdit::focusInEvent(event);
     if (isReadOnly()) {
         passFocusOn(event->reason() != Qt::BacktabFocusReason);
@@ -192,11 +209,13 @@ void CMyEdit::focusInEvent(QFocusEvent* event) {
 
 // Finds the next field in the Tab order that can take the focus, skipping read-only fields, and
 // gives it the focus; the field keeps it when there is none.
-void CMyEdit::passFocusOn(bool next) {
-    for (QWidget* candidate = next ? nextInFocusChain() : previousInFocusChain(); candidate != nullptr && candidate != this;
+void CMyEdit::passFocusOn(bool next)
+{
+    for (QWidget* candidate = next ? nextInFocusChain() : previousInFocusChain();
+         candidate != nullptr && candidate != this;
          candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain()) {
-        if (candidate->window() != window() || !candidate->isVisible() || !candidate->isEnabled()
-            || !(candidate->focusPolicy() & Qt::TabFocus) || candidate->focusProxy() != nullptr) {
+        if (candidate->window() != window() || !candidate->isVisible() || !candidate->isEnabled() ||
+            !(candidate->focusPolicy() & Qt::TabFocus) || candidate->focusProxy() != nullptr) {
             continue;
         }
         if (const auto* field = qobject_cast<const CMyEdit*>(candidate); field != nullptr && field->isReadOnly()) {
@@ -207,7 +226,8 @@ void CMyEdit::passFocusOn(bool next) {
     }
 }
 
-void CMyEdit::mousePressEvent(QMouseEvent* event) {
+void CMyEdit::mousePressEvent(QMouseEvent* event)
+{
     if (isReadOnly()) {
         event->accept();
         return;
@@ -215,7 +235,8 @@ void CMyEdit::mousePressEvent(QMouseEvent* event) {
     QPlainTextEdit::mousePressEvent(event);
 }
 
-void CMyEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+void CMyEdit::mouseDoubleClickEvent(QMouseEvent* event)
+{
     if (isReadOnly()) {
         event->accept();
         return;
@@ -223,19 +244,22 @@ void CMyEdit::mouseDoubleClickEvent(QMouseEvent* event) {
     QPlainTextEdit::mouseDoubleClickEvent(event);
 }
 
-void CMyEdit::enterEvent(QEnterEvent* event) {
+void CMyEdit::enterEvent(QEnterEvent* event)
+{
     ScreenLink::showHint(this, hintId_);
     QPlainTextEdit::enterEvent(event);
 }
 
-void CMyEdit::resizeEvent(QResizeEvent* event) {
+void CMyEdit::resizeEvent(QResizeEvent* event)
+{
     QPlainTextEdit::resizeEvent(event);
     centreSingleLine();
     updateArrows();
 }
 
 // A single line sits in the middle of the field's height, as in a one-line edit box.
-void CMyEdit::centreSingleLine() {
+void CMyEdit::centreSingleLine()
+{
     if (multiLine_) {
         return;
     }
@@ -243,12 +267,14 @@ void CMyEdit::centreSingleLine() {
     setViewportMargins(kSideMargin, top, kSideMargin, 0);
 }
 
-void CMyEdit::scrollContentsBy(int dx, int dy) {
+void CMyEdit::scrollContentsBy(int dx, int dy)
+{
     QPlainTextEdit::scrollContentsBy(dx, dy);
     updateArrows();
 }
 
-void CMyEdit::updateArrows() {
+void CMyEdit::updateArrows()
+{
     if (upArrow_ != nullptr && downArrow_ != nullptr) {
         const int fit = linesThatFit();
         const int total = lineCount();
@@ -259,7 +285,8 @@ void CMyEdit::updateArrows() {
     emit visibleLinesChanged();
 }
 
-void CMyEdit::insertFromMimeData(const QMimeData* source) {
+void CMyEdit::insertFromMimeData(const QMimeData* source)
+{
     QString pasted = source->text();
     if (!multiLine_) {
         const qsizetype lineEnd = pasted.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));

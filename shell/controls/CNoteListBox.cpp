@@ -10,11 +10,14 @@ namespace {
 
 constexpr double kHeadingFontRatio = 0.022917;
 
-}  // namespace
+} // namespace
 
-CNoteListBox::CNoteListBox(QWidget* parent) : COwnerDrawListBox(parent) {}
+CNoteListBox::CNoteListBox(QWidget* parent) : COwnerDrawListBox(parent)
+{
+}
 
-const QFont& CNoteListBox::headingFont() {
+const QFont& CNoteListBox::headingFont()
+{
     if (!headingFontMade_) {
         const int pixels = static_cast<int>(CDisplay::fullScreenSize().height() * kHeadingFontRatio);
         headingFont_ = CSharedFonts::make(QStringLiteral("Garrison Sans"), pixels, 400);
@@ -24,15 +27,18 @@ const QFont& CNoteListBox::headingFont() {
     return headingFont_;
 }
 
-int CNoteListBox::textLeft(int row) {
+int CNoteListBox::textLeft(int row)
+{
     return isHeading(itemValue(row)) ? itemHeight() / 4 : textOffset();
 }
 
-const QFont& CNoteListBox::fontOf(int row) {
+const QFont& CNoteListBox::fontOf(int row)
+{
     return isHeading(itemValue(row)) ? headingFont() : font();
 }
 
-int CNoteListBox::measureItem(int row) {
+int CNoteListBox::measureItem(int row)
+{
     const int height = itemHeight();
     const QListWidgetItem* line = item(row);
     if (line == nullptr) {
@@ -43,7 +49,8 @@ int CNoteListBox::measureItem(int row) {
     return wanted > room ? 2 * height : height;
 }
 
-void CNoteListBox::drawItem(QPainter& painter, const QRect& rect, int row, bool selected) {
+void CNoteListBox::drawItem(QPainter& painter, const QRect& rect, int row, bool selected)
+{
     drawFrame(painter, rect);
     const quint32 value = itemValue(row);
     if (!isHeading(value) && (value & 0xFFFF) != kNoNote) {

@@ -1,3 +1,5 @@
 #include "CRadioButton.h"
 
-CRadioButton::CRadioButton(QWidget* parent) : CMarkButton(parent, kRadioPictures, 2) {}
+CRadioButton::CRadioButton(QWidget* parent) : CMarkButton(parent, kRadioPictures, 2)
+{
+}

@@ -1,5 +1,9 @@
 #include "CReminderBtn.h"
 
-CReminderBtn::CReminderBtn(QWidget* parent) : CMyButton(parent) {}
+CReminderBtn::CReminderBtn(QWidget* parent) : CMyButton(parent)
+{
+}
 
-void CReminderBtn::paintEvent(QPaintEvent*) {}
+void CReminderBtn::paintEvent(QPaintEvent*)
+{
+}

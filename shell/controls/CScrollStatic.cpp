@@ -6,11 +6,13 @@
 
 #include <algorithm>
 
-CScrollStatic::CScrollStatic(QWidget* parent) : CColorStatic(parent) {
+CScrollStatic::CScrollStatic(QWidget* parent) : CColorStatic(parent)
+{
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-void CScrollStatic::setEdit(CMyEdit* edit) {
+void CScrollStatic::setEdit(CMyEdit* edit)
+{
     disconnect(editChanges_);
     edit_ = edit;
     if (edit != nullptr) {
@@ -20,19 +22,22 @@ void CScrollStatic::setEdit(CMyEdit* edit) {
 }
 
 // The field tells of its scrolling, and the static takes its new lines then.
-void CScrollStatic::scrollUp() {
+void CScrollStatic::scrollUp()
+{
     if (edit_ != nullptr) {
         edit_->scrollLines(-1);
     }
 }
 
-void CScrollStatic::scrollDown() {
+void CScrollStatic::scrollDown()
+{
     if (edit_ != nullptr) {
         edit_->scrollLines(1);
     }
 }
 
-void CScrollStatic::recompose() {
+void CScrollStatic::recompose()
+{
     if (edit_ == nullptr) {
         clear();
         return;

@@ -2,16 +2,20 @@
 
 #include <QMouseEvent>
 
-CStateButton::CStateButton(QWidget* parent) : CMetaButton(parent) {}
+CStateButton::CStateButton(QWidget* parent) : CMetaButton(parent)
+{
+}
 
-void CStateButton::setLatched(bool latched) {
+void CStateButton::setLatched(bool latched)
+{
     if (latched_ != latched) {
         latched_ = latched;
         update();
     }
 }
 
-void CStateButton::mousePressEvent(QMouseEvent* event) {
+void CStateButton::mousePressEvent(QMouseEvent* event)
+{
     event->accept();
     if (event->button() != Qt::LeftButton) {
         return;
@@ -20,10 +24,12 @@ void CStateButton::mousePressEvent(QMouseEvent* event) {
     emit clicked();
 }
 
-void CStateButton::mouseMoveEvent(QMouseEvent* event) {
+void CStateButton::mouseMoveEvent(QMouseEvent* event)
+{
     event->accept();
 }
 
-void CStateButton::mouseReleaseEvent(QMouseEvent* event) {
+void CStateButton::mouseReleaseEvent(QMouseEvent* event)
+{
     event->accept();
 }

@@ -3,21 +3,25 @@
 #include "CMainDialog.h"
 #include "MessageBox.h"
 
-CYearEdit::CYearEdit(QWidget* parent) : CMyEdit(parent, false) {
+CYearEdit::CYearEdit(QWidget* parent) : CMyEdit(parent, false)
+{
     setLimit(4);
 }
 
-int CYearEdit::year() const {
+int CYearEdit::year() const
+{
     bool isNumber = false;
     const int typed = text().trimmed().toInt(&isNumber);
     return isNumber ? typed : -1;
 }
 
-bool CYearEdit::isValidYear(int year) {
+bool CYearEdit::isValidYear(int year)
+{
     return year >= kFirstYear && year <= kLastYear;
 }
 
-bool CYearEdit::checkYear() {
+bool CYearEdit::checkYear()
+{
     if (isValidYear(year())) {
         return true;
     }
@@ -27,6 +31,7 @@ bool CYearEdit::checkYear() {
     return false;
 }
 
-bool CYearEdit::acceptsCharacter(QChar character) const {
+bool CYearEdit::acceptsCharacter(QChar character) const
+{
     return character >= QLatin1Char('0') && character <= QLatin1Char('9');
 }

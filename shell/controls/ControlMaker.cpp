@@ -23,18 +23,21 @@
 namespace {
 
 // Fields in the Tab order take the focus by Tab and click, the others by click only.
-Qt::FocusPolicy focusPolicy(const ControlTemplate& control) {
+Qt::FocusPolicy focusPolicy(const ControlTemplate& control)
+{
     return control.has(ControlStyle::TabStop) ? Qt::StrongFocus : Qt::ClickFocus;
 }
 
-Qt::Alignment horizontalAlignment(const ControlTemplate& control) {
+Qt::Alignment horizontalAlignment(const ControlTemplate& control)
+{
     if (control.has(ControlStyle::Centred)) {
         return Qt::AlignHCenter;
     }
     return control.has(ControlStyle::Right) ? Qt::AlignRight : Qt::AlignLeft;
 }
 
-QWidget* makeButton(const ControlTemplate& control, QWidget* parent) {
+QWidget* makeButton(const ControlTemplate& control, QWidget* parent)
+{
     QAbstractButton* button = nullptr;
     switch (control.controlClass) {
     case ControlClass::MetaButton:
@@ -64,7 +67,8 @@ QWidget* makeButton(const ControlTemplate& control, QWidget* parent) {
     return button;
 }
 
-QWidget* makeStatic(const ControlTemplate& control, QWidget* parent) {
+QWidget* makeStatic(const ControlTemplate& control, QWidget* parent)
+{
     const QString caption = control.captionText();
     if (control.controlClass == ControlClass::Bevel) {
         auto* bevel = new CBevel(parent);
@@ -92,9 +96,10 @@ QWidget* makeStatic(const ControlTemplate& control, QWidget* parent) {
     return label;
 }
 
-QWidget* makeList(const ControlTemplate& control, QWidget* parent) {
-    COwnerDrawListBox* list = control.controlClass == ControlClass::NoteListBox ? new CNoteListBox(parent)
-                                                                                 : new COwnerDrawListBox(parent);
+QWidget* makeList(const ControlTemplate& control, QWidget* parent)
+{
+    COwnerDrawListBox* list =
+        control.controlClass == ControlClass::NoteListBox ? new CNoteListBox(parent) : new COwnerDrawListBox(parent);
     list->setSorted(control.has(ControlStyle::Sorted));
     if (control.has(ControlStyle::MultiSelect)) {
         list->setSelectionMode(QAbstractItemView::MultiSelection);
@@ -103,7 +108,8 @@ QWidget* makeList(const ControlTemplate& control, QWidget* parent) {
     return list;
 }
 
-QWidget* makeEdit(const ControlTemplate& control, QWidget* parent) {
+QWidget* makeEdit(const ControlTemplate& control, QWidget* parent)
+{
     CMyEdit* edit = control.controlClass == ControlClass::YearEdit
                         ? new CYearEdit(parent)
                         : new CMyEdit(parent, control.has(ControlStyle::MultiLine));
@@ -116,9 +122,10 @@ QWidget* makeEdit(const ControlTemplate& control, QWidget* parent) {
     return edit;
 }
 
-}  // namespace
+} // namespace
 
-QWidget* makeControl(const ControlTemplate& control, QWidget* parent) {
+QWidget* makeControl(const ControlTemplate& control, QWidget* parent)
+{
     switch (controlKind(control.controlClass)) {
     case ControlKind::Static:
         return makeStatic(control, parent);
@@ -132,6 +139,7 @@ QWidget* makeControl(const ControlTemplate& control, QWidget* parent) {
     return nullptr;
 }
 
-void installControls() {
+void installControls()
+{
     installControlFactory(makeControl);
 }

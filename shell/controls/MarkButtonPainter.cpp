@@ -4,12 +4,14 @@
 
 #include <QPainter>
 
-QRectF markSquare(const QSize& controlSize) {
+QRectF markSquare(const QSize& controlSize)
+{
     const double side = controlSize.height() * 0.75;
     return QRectF(side / 2, (controlSize.height() - side) / 2, side, side);
 }
 
-void paintMark(QPainter& painter, const QRectF& mark, MarkPictures pictures, bool on) {
+void paintMark(QPainter& painter, const QRectF& mark, MarkPictures pictures, bool on)
+{
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     Picture::play(painter, pictures.off, mark);
@@ -19,7 +21,9 @@ void paintMark(QPainter& painter, const QRectF& mark, MarkPictures pictures, boo
     painter.restore();
 }
 
-void paintMarkButton(QPainter& painter, const QRect& rect, const MarkButtonLook& look, const QString& caption, const QFont& font) {
+void paintMarkButton(QPainter& painter, const QRect& rect, const MarkButtonLook& look, const QString& caption,
+                     const QFont& font)
+{
     paintMark(painter, look.mark, look.pictures, look.on);
     painter.setFont(font);
     painter.setPen(look.captionColour);

@@ -20,10 +20,10 @@ inline constexpr MarkPictures kCheckPictures{10009, 10008};
 // How the check boxes and radio buttons draw: the mark's off picture, the on picture over it when
 // the control is on, and the caption after the mark on one line.
 struct MarkButtonLook {
-    QRectF mark;        // where the mark's pictures are played
+    QRectF mark; // where the mark's pictures are played
     MarkPictures pictures;
-    bool on;            // pressed or checked
-    int captionLeft;    // where the caption starts
+    bool on;         // pressed or checked
+    int captionLeft; // where the caption starts
     QColor captionColour;
 };
 
@@ -35,7 +35,8 @@ QRectF markSquare(const QSize& controlSize);
 void paintMark(QPainter& painter, const QRectF& mark, MarkPictures pictures, bool on);
 
 // Draws the look over rect with the caption in font.
-void paintMarkButton(QPainter& painter, const QRect& rect, const MarkButtonLook& look, const QString& caption, const QFont& font);
+void paintMarkButton(QPainter& painter, const QRect& rect, const MarkButtonLook& look, const QString& caption,
+                     const QFont& font);
 
 // The colour a disabled or greyed caption takes (palette mid grey).
 inline constexpr QColor kGreyCaption{0x80, 0x80, 0x80};

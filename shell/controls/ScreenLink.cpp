@@ -9,13 +9,15 @@
 
 namespace ScreenLink {
 
-void showHint(const QWidget* control, int hintId) {
+void showHint(const QWidget* control, int hintId)
+{
     if (CMainDialog* screen = CMainDialog::owningScreen(control)) {
         screen->setHint(hintId);
     }
 }
 
-void escapeFromButton(const QWidget* control) {
+void escapeFromButton(const QWidget* control)
+{
     auto* screen = qobject_cast<CMainDialog*>(control->parentWidget());
     if (screen == nullptr) {
         return;
@@ -27,13 +29,15 @@ void escapeFromButton(const QWidget* control) {
     }
 }
 
-void escapeFromField(const QWidget* control) {
+void escapeFromField(const QWidget* control)
+{
     if (CMainDialog* screen = CMainDialog::owningScreen(control)) {
         screen->postCommand(ids::kCancel);
     }
 }
 
-void sendCommand(const QWidget* control) {
+void sendCommand(const QWidget* control)
+{
     CMainDialog* screen = CMainDialog::owningScreen(control);
     const int id = controlIdOf(control);
     if (screen != nullptr && id != 0) {
@@ -41,13 +45,15 @@ void sendCommand(const QWidget* control) {
     }
 }
 
-void notify(const QWidget* control, int code) {
+void notify(const QWidget* control, int code)
+{
     if (CMainDialog* screen = CMainDialog::owningScreen(control)) {
         screen->sendNotification(controlIdOf(control), code);
     }
 }
 
-QImage backgroundUnder(const QWidget* control) {
+QImage backgroundUnder(const QWidget* control)
+{
     CMainDialog* screen = CMainDialog::owningScreen(control);
     if (screen == nullptr) {
         return {};
@@ -56,4 +62,4 @@ QImage backgroundUnder(const QWidget* control) {
     return screen->backgroundPart(QRect(topLeft, control->size()));
 }
 
-}  // namespace ScreenLink
+} // namespace ScreenLink

@@ -26,4 +26,4 @@ void notify(const QWidget* control, int code);
 // The owning screen's art under control, or a null image when there is none to be had.
 QImage backgroundUnder(const QWidget* control);
 
-}  // namespace ScreenLink
+} // namespace ScreenLink

@@ -14,19 +14,19 @@ namespace expected {
 
 enum class How {
     PersonDate,
-    Fixed,                           // month, day
-    NthWeekday,                      // nth (5 = last), weekday, month
-    Easter,                          // days after Easter
-    Table,                           // table id
-    LastFullWeekWednesday,           // month
+    Fixed,                 // month, day
+    NthWeekday,            // nth (5 = last), weekday, month
+    Easter,                // days after Easter
+    Table,                 // table id
+    LastFullWeekWednesday, // month
     SundayAfterFirstSeptemberMonday,
-    TuesdayAfterFirstMonday,         // month
+    TuesdayAfterFirstMonday, // month
 };
 
 struct Rule {
     How how;
     int month = -1;
-    int day = -1;     // the day of a fixed date, or the days after Easter
+    int day = -1; // the day of a fixed date, or the days after Easter
     int nth = -1;
     int weekday = -1;
     uint16_t tableId = 0xFFFF;

@@ -91,10 +91,9 @@ TEST(Dates, ValidDatesNameARealDay)
         int month, day, year;
         bool valid;
     } cases[] = {
-        {6, 15, 1960, true},  {12, 31, 1999, true}, {2, 29, 2000, true},  {2, 29, 1900, false},
-        {2, 28, 1900, true},  {4, 31, 2000, false}, {4, 30, 2000, true},  {1, 0, 2000, false},
-        {0, 1, 2000, false},  {13, 1, 2000, false}, {6, -1, 1960, false}, {-1, 15, 1960, false},
-        {6, 15, -1, false},   {6, 15, 0, true},
+        {6, 15, 1960, true},  {12, 31, 1999, true},  {2, 29, 2000, true}, {2, 29, 1900, false}, {2, 28, 1900, true},
+        {4, 31, 2000, false}, {4, 30, 2000, true},   {1, 0, 2000, false}, {0, 1, 2000, false},  {13, 1, 2000, false},
+        {6, -1, 1960, false}, {-1, 15, 1960, false}, {6, 15, -1, false},  {6, 15, 0, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(isValidDate(c.month, c.day, c.year), c.valid) << c.month << '/' << c.day << '/' << c.year;
@@ -113,7 +112,7 @@ TEST(Dates, NthWeekdayAgreesWithDayByDaySearch)
             }
         }
     }
-    EXPECT_EQ(nthWeekday(5, 1999, 1, 5), 31); // last Monday of May 1999
+    EXPECT_EQ(nthWeekday(5, 1999, 1, 5), 31);  // last Monday of May 1999
     EXPECT_EQ(nthWeekday(11, 2000, 4, 4), 23); // fourth Thursday of November 2000
     EXPECT_EQ(nthWeekday(2, 2015, 6, 5), 28);  // last Saturday of a February that ends on one
 }
@@ -125,9 +124,8 @@ TEST(Dates, NthWeekdayRejectsBadArguments)
         int month, year, weekday, nth;
     };
     const Case cases[] = {
-        {0, 2000, 1, 1},  {13, 2000, 1, 1}, {-1, 2000, 1, 1}, {5, -1, 1, 1},
-        {5, 2000, -1, 1}, {5, 2000, 7, 1},  {5, 2000, 1, 0},  {5, 2000, 1, 6},
-        {5, 2000, 1, -1}, {5, 2000, 65535, 2},
+        {0, 2000, 1, 1}, {13, 2000, 1, 1}, {-1, 2000, 1, 1}, {5, -1, 1, 1},    {5, 2000, -1, 1},
+        {5, 2000, 7, 1}, {5, 2000, 1, 0},  {5, 2000, 1, 6},  {5, 2000, 1, -1}, {5, 2000, 65535, 2},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(nthWeekday(c.month, c.year, c.weekday, c.nth), -1)

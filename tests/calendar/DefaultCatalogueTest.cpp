@@ -1,8 +1,8 @@
 // The built-in catalogue: its definitions, their holiday notes, and the default model in the data
 // file.
 
-#include "CatalogueTestSupport.h"
 #include "DefaultCatalogue.h"
+#include "CatalogueTestSupport.h"
 
 #include "CDataModel.h"
 #include "CEvent.h"
@@ -78,8 +78,7 @@ TEST_F(DefaultCatalogueTest, EveryHolidayHasItsOwnNote)
     EXPECT_EQ(notes.nextId, 93);
     uint16_t noteId = 1;
     for (const expected::Definition& want : expected::catalogue()) {
-        if (want.rule.how == expected::How::PersonDate)
-            continue;
+        if (want.rule.how == expected::How::PersonDate) continue;
         SCOPED_TRACE(want.name);
         const CReminder* note = notes.lookup(noteId++);
         ASSERT_NE(note, nullptr);
@@ -93,7 +92,8 @@ TEST_F(DefaultCatalogueTest, EveryHolidayHasItsOwnNote)
         EXPECT_EQ(note->markDate, 0u);
         const int startYear = want.rule.how == expected::How::Table ? kFirstTableYear : kHolidayBaseYear;
         const MonthDay start = expected::dateOf(want.rule, startYear);
-        EXPECT_EQ(note->startDate, start.hasDate() ? static_cast<uint32_t>(toJulian(start.month, start.day, startYear)) : 0u);
+        EXPECT_EQ(note->startDate,
+                  start.hasDate() ? static_cast<uint32_t>(toJulian(start.month, start.day, startYear)) : 0u);
     }
 }
 
@@ -110,7 +110,7 @@ TEST_F(DefaultCatalogueTest, IdsFollowTheListsNextIds)
     EXPECT_EQ(definitions.definitions().back()->id, 103);
     EXPECT_EQ(definitions.nextId, 104);
     EXPECT_EQ(notes.entries().begin()->first, 300);
-    EXPECT_EQ(notes.lookup(300)->eventId, 12);  // "New Year's Day", after the two person dates
+    EXPECT_EQ(notes.lookup(300)->eventId, 12); // "New Year's Day", after the two person dates
     EXPECT_EQ(notes.nextId, 392);
 }
 

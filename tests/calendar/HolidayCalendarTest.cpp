@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <stdexcept>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -36,8 +36,7 @@ protected:
     const CEvent& named(std::string_view name) const
     {
         for (const auto& definition : definitions.definitions()) {
-            if (definition->name == name)
-                return *definition;
+            if (definition->name == name) return *definition;
         }
         throw std::invalid_argument(std::string(name));
     }
@@ -88,18 +87,18 @@ TEST_F(HolidayCalendarTest, KnownDates)
         int year;
         MonthDay date;
     } cases[] = {
-        {"Secretaries Day", 1999, {4, 21}},        // 30 April a Friday: its week is not whole
-        {"Secretaries Day", 2000, {4, 26}},        // 30 April a Sunday
-        {"Secretaries Day", 2005, {4, 27}},        // 30 April a Saturday ends the last whole week
-        {"Secretaries Day", 2003, {4, 23}},        // 30 April a Wednesday
-        {"Grandparents Day", 1999, {9, 12}},       // Labor Day 6 September
-        {"Grandparents Day", 2003, {9, 7}},        // 1 September a Monday
-        {"Election Day", 2000, {11, 7}},           // 1 November a Wednesday
-        {"Election Day", 2004, {11, 2}},           // 1 November a Monday
-        {"Election Day", 2005, {11, 8}},           // 1 November a Tuesday
+        {"Secretaries Day", 1999, {4, 21}},  // 30 April a Friday: its week is not whole
+        {"Secretaries Day", 2000, {4, 26}},  // 30 April a Sunday
+        {"Secretaries Day", 2005, {4, 27}},  // 30 April a Saturday ends the last whole week
+        {"Secretaries Day", 2003, {4, 23}},  // 30 April a Wednesday
+        {"Grandparents Day", 1999, {9, 12}}, // Labor Day 6 September
+        {"Grandparents Day", 2003, {9, 7}},  // 1 September a Monday
+        {"Election Day", 2000, {11, 7}},     // 1 November a Wednesday
+        {"Election Day", 2004, {11, 2}},     // 1 November a Monday
+        {"Election Day", 2005, {11, 8}},     // 1 November a Tuesday
         {"Memorial Day Observed", 2000, {5, 29}},
         {"Memorial Day Observed", 1999, {5, 31}},
-        {"Ash Wednesday", 2000, {3, 8}},           // Easter 23 April
+        {"Ash Wednesday", 2000, {3, 8}}, // Easter 23 April
         {"Ascension", 2000, {6, 1}},
         {"Purim", 1993, kNoMonthDay},
         {"Purim", 1994, {2, 25}},
@@ -108,9 +107,9 @@ TEST_F(HolidayCalendarTest, KnownDates)
         {"Ash Wednesday", 1993, kNoMonthDay},
         {"Ash Wednesday", 2011, kNoMonthDay},
         {"Orthodox Holy Friday", 2010, {4, 13}},
-        {"Orthodox Holy Friday", 2011, kNoMonthDay},  // the table's two extra pairs are never read
+        {"Orthodox Holy Friday", 2011, kNoMonthDay}, // the table's two extra pairs are never read
         {"Holocaust Remembrance Day", 2007, {4, 11}},
-        {"Holocaust Remembrance Day", 2008, kNoMonthDay},  // past the pairs the table holds
+        {"Holocaust Remembrance Day", 2008, kNoMonthDay}, // past the pairs the table holds
         {"Mothering Sunday (Can & UK)", 1994, kNoMonthDay},
         {"Birthday", 2000, kNoMonthDay},
         {"Anniversary", 2000, kNoMonthDay},
@@ -187,11 +186,8 @@ TEST_F(HolidayCalendarTest, EasterOffsetsCrossMonths)
         int year;
         MonthDay date;
     } cases[] = {
-        {0, 2008, {3, 23}},
-        {-46, 2008, {2, 6}},   // 2008 is a leap year: 29 February lies between
-        {-46, 2007, {2, 21}},
-        {60, 2000, {6, 22}},
-        {-82, 2008, {1, 1}},   // the first day of the year still counts
+        {0, 2008, {3, 23}},   {-46, 2008, {2, 6}},                      // 2008 is a leap year: 29 February lies between
+        {-46, 2007, {2, 21}}, {60, 2000, {6, 22}}, {-82, 2008, {1, 1}}, // the first day of the year still counts
     };
     for (const auto& c : cases) {
         const CEvent definition = oddDefinition(CEvent::kHoliday | CEvent::kEasterRelative, -1, c.days, -1, -1);

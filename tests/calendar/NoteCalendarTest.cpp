@@ -17,13 +17,13 @@
 
 namespace {
 
-constexpr uint16_t kJulyFourth = 3;    // a fixed holiday, every year
-constexpr uint16_t kTableHoliday = 4;  // a movable holiday known for 1994-2010 only
-constexpr uint16_t kUnlisted = 60;     // no definition has this ID
+constexpr uint16_t kJulyFourth = 3;   // a fixed holiday, every year
+constexpr uint16_t kTableHoliday = 4; // a movable holiday known for 1994-2010 only
+constexpr uint16_t kUnlisted = 60;    // no definition has this ID
 
-constexpr uint16_t kBornIn1960 = 1;    // born 15 June 1960, married 20 May 1985
-constexpr uint16_t kLeapDay1996 = 2;   // born 29 February 1996
-constexpr uint16_t kYearUnknown = 3;   // born 15 June, year not known
+constexpr uint16_t kBornIn1960 = 1;  // born 15 June 1960, married 20 May 1985
+constexpr uint16_t kLeapDay1996 = 2; // born 29 February 1996
+constexpr uint16_t kYearUnknown = 3; // born 15 June, year not known
 
 // The catalogue as the tests need it: dates by definition ID.
 class FakeDefinitionDates : public DefinitionDates {

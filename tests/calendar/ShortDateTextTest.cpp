@@ -52,12 +52,9 @@ TEST(ShortDateText, FollowsThePicture)
 TEST(ShortDateText, DayFirstPicturesNameTheMonth)
 {
     const ShortDateCase cases[] = {
-        {"dd/MM/yyyy", 6, 5, 1960, "05/Jun/1960"},
-        {"dd.MM.yy", 5, 17, 2001, "17.May.01"},
-        {"DD/mm/YYYY", 6, 5, 1960, "05/Jun/1960"},
-        {"dd/MM", 6, 5, -1, "05/Jun"},
-        {"dd/yy/MM", 6, 5, 1960, "05/60/06"},
-        {"yyyy/dd/MM", 6, 5, 1960, "1960/05/06"},
+        {"dd/MM/yyyy", 6, 5, 1960, "05/Jun/1960"}, {"dd.MM.yy", 5, 17, 2001, "17.May.01"},
+        {"DD/mm/YYYY", 6, 5, 1960, "05/Jun/1960"}, {"dd/MM", 6, 5, -1, "05/Jun"},
+        {"dd/yy/MM", 6, 5, 1960, "05/60/06"},      {"yyyy/dd/MM", 6, 5, 1960, "1960/05/06"},
         {"d/M/yyyy", 6, 5, 1960, "5/6/1960"},
     };
     expectShortDates(cases);

@@ -1,10 +1,10 @@
 // The card program's side of libCalendra.so: a C program loads the built library by path and
 // prints the day texts it hands out; the tests prepare the data folder and read the output.
 
+#include "../support/TempFolder.h"
 #include "CCalendraSession.h"
 #include "CDataModel.h"
 #include "Dates.h"
-#include "../support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,22 +20,28 @@
 
 namespace {
 
-uint32_t julian(int month, int day, int year) { return static_cast<uint32_t>(toJulian(month, day, year)); }
+uint32_t julian(int month, int day, int year)
+{
+    return static_cast<uint32_t>(toJulian(month, day, year));
+}
 
-CPerson& addPerson(CDataModel& model, const char* first, const char* last, uint32_t birthday) {
-    auto person = std::make_unique<CPerson>(first, last, "", "", CPerson::kIndividual, kNoId,
-                                            model.people.allocateId());
+CPerson& addPerson(CDataModel& model, const char* first, const char* last, uint32_t birthday)
+{
+    auto person =
+        std::make_unique<CPerson>(first, last, "", "", CPerson::kIndividual, kNoId, model.people.allocateId());
     person->birthday = birthday;
     return *model.people.add(std::move(person));
 }
 
-void addNote(CDataModel& model, std::unique_ptr<CReminder> note) {
+void addNote(CDataModel& model, std::unique_ptr<CReminder> note)
+{
     note->id = model.notes.allocateId();
     model.notes.add(std::move(note));
 }
 
 std::unique_ptr<CReminder> note(uint16_t eventId, uint32_t start, int16_t repeat, uint16_t kind,
-                                std::vector<uint16_t> people, const char* subject = "") {
+                                std::vector<uint16_t> people, const char* subject = "")
+{
     auto made = std::make_unique<CReminder>();
     made->eventId = eventId;
     made->startDate = start;
@@ -49,7 +55,8 @@ std::unique_ptr<CReminder> note(uint16_t eventId, uint32_t start, int16_t repeat
 // Ann (born 1999) and Bob (year unknown) share 5 March; John and Mary Miller married on
 // 14 February 1990; Valentine's Day is shown and Deepavali hidden; Ann, Bob and the Miller
 // household have a weekly piano lesson from Tuesday 7 March 2000, the household a card club.
-CDataModel sampleModel() {
+CDataModel sampleModel()
+{
     CDataModel model;
     auto& defs = model.definitions;
     defs.add(CEvent::personDate("Birthday", CEvent::kPersonDate, defs.allocateId()));
@@ -80,18 +87,20 @@ CDataModel sampleModel() {
     return model;
 }
 
-void writeDataFile(const TempFolder& folder, CDataModel& model, const char* name = "PLANR32.DAT") {
+void writeDataFile(const TempFolder& folder, CDataModel& model, const char* name = "PLANR32.DAT")
+{
     const std::vector<uint8_t> bytes = model.storeToBytes();
     folder.write(name, std::string(bytes.begin(), bytes.end()));
 }
 
 struct CardProgramRun {
     int opened = -1;
-    std::map<std::pair<int, int>, int> daysWritten;           // (month, year) -> buffers filled
-    std::map<std::array<int, 3>, std::string> texts;          // (month, day, year) -> text
+    std::map<std::pair<int, int>, int> daysWritten;  // (month, year) -> buffers filled
+    std::map<std::array<int, 3>, std::string> texts; // (month, day, year) -> text
 };
 
-CardProgramRun runCardProgram(const std::string& folder, const std::vector<std::pair<int, int>>& months) {
+CardProgramRun runCardProgram(const std::string& folder, const std::vector<std::pair<int, int>>& months)
+{
     std::string command = std::string(CARD_PROGRAM) + " " + CALENDRA_LIBRARY_FOLDER "/libCalendra.so '" + folder + "'";
     for (const auto& [month, year] : months) {
         command += ' ';
@@ -124,9 +133,10 @@ CardProgramRun runCardProgram(const std::string& folder, const std::vector<std::
     return run;
 }
 
-}  // namespace
+} // namespace
 
-TEST(CalendraLibrary, CardProgramReadsMonthsOfDayTexts) {
+TEST(CalendraLibrary, CardProgramReadsMonthsOfDayTexts)
+{
     TempFolder folder;
     CDataModel model = sampleModel();
     writeDataFile(folder, model);
@@ -150,11 +160,12 @@ TEST(CalendraLibrary, CardProgramReadsMonthsOfDayTexts) {
                             (found == expected.end() ? std::string() : found->second))
             << date[0] << "/" << date[1] << "/" << date[2];
     }
-    EXPECT_EQ(run.texts.count({11, 2, 2000}), 1u);  // Deepavali's day, empty: its note is hidden
+    EXPECT_EQ(run.texts.count({11, 2, 2000}), 1u); // Deepavali's day, empty: its note is hidden
 }
 
 // The folder is joined to "planr32.dat" as given; a damaged file opens nothing.
-TEST(CalendraLibrary, OpenFailsWithoutTheFileAndLeavesNothingBehind) {
+TEST(CalendraLibrary, OpenFailsWithoutTheFileAndLeavesNothingBehind)
+{
     TempFolder folder;
     CDataModel model = sampleModel();
     writeDataFile(folder, model);
@@ -172,7 +183,8 @@ TEST(CalendraLibrary, OpenFailsWithoutTheFileAndLeavesNothingBehind) {
 
 // Only a regular file is read: a pipe or a folder under the data file's name opens nothing. The
 // card program would otherwise wait for a writer to the pipe for ever.
-TEST(CalendraLibrary, OpenReadsOnlyARegularFile) {
+TEST(CalendraLibrary, OpenReadsOnlyARegularFile)
+{
     TempFolder withPipe;
     ASSERT_EQ(::mkfifo(withPipe.file("planr32.dat").c_str(), 0600), 0);
     TempFolder withFolder;
@@ -184,7 +196,8 @@ TEST(CalendraLibrary, OpenReadsOnlyARegularFile) {
     }
 }
 
-TEST(CalendraLibrary, TooLongDayTextIsCutAfterItsLastWholeLine) {
+TEST(CalendraLibrary, TooLongDayTextIsCutAfterItsLastWholeLine)
+{
     struct Case {
         std::string text;
         size_t size;
@@ -193,9 +206,9 @@ TEST(CalendraLibrary, TooLongDayTextIsCutAfterItsLastWholeLine) {
     const Case cases[] = {
         {"one\ntwo\n", 9, "one\ntwo\n"},
         {"one\ntwo\n", 8, "one\n"},
-        {"one\ntwo\n", 4, "one"},  // the first line alone is too long: cut inside it
+        {"one\ntwo\n", 4, "one"}, // the first line alone is too long: cut inside it
         {"one\ntwo\n", 5, "one\n"},
-        {"\xC3\xA9t\xC3\xA9 long\n", 4, "\xC3\xA9t"},  // one line too long: cut between characters
+        {"\xC3\xA9t\xC3\xA9 long\n", 4, "\xC3\xA9t"}, // one line too long: cut between characters
         {"\xC3\xA9t\xC3\xA9\n", 5, "\xC3\xA9t"},
         {"", 1, ""},
     };

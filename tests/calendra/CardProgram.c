@@ -13,14 +13,14 @@
 #include <stdlib.h>
 #include <string.h>
 
-typedef int (*OpenFunction)(const char *);
+typedef int (*OpenFunction)(const char*);
 typedef void (*CloseFunction)(void);
-typedef void (*GenerateFunction)(int, int, char **);
+typedef void (*GenerateFunction)(int, int, char**);
 
 #define BUFFERS 31
 static const char untouched[] = "\001untouched";
 
-static void printEscaped(const char *text)
+static void printEscaped(const char* text)
 {
     for (; *text != '\0'; ++text) {
         if (*text == '\n')
@@ -31,15 +31,13 @@ static void printEscaped(const char *text)
     putchar('\n');
 }
 
-static void printMonth(GenerateFunction generate, int month, int year, char **texts)
+static void printMonth(GenerateFunction generate, int month, int year, char** texts)
 {
     int day;
     int written = 0;
-    for (day = 0; day < BUFFERS; ++day)
-        strcpy(texts[day], untouched);
+    for (day = 0; day < BUFFERS; ++day) strcpy(texts[day], untouched);
     generate(month, year, texts);
-    while (written < BUFFERS && strcmp(texts[written], untouched) != 0)
-        ++written;
+    while (written < BUFFERS && strcmp(texts[written], untouched) != 0) ++written;
     printf("month %d %d %d\n", month, year, written);
     for (day = 0; day < written; ++day) {
         printf("%d|", day + 1);
@@ -47,13 +45,13 @@ static void printMonth(GenerateFunction generate, int month, int year, char **te
     }
 }
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
-    void *library;
+    void* library;
     OpenFunction open;
     CloseFunction close;
     GenerateFunction generate;
-    char *texts[BUFFERS];
+    char* texts[BUFFERS];
     int i;
 
     if (argc < 3 || argc % 2 != 1) {
@@ -65,23 +63,20 @@ int main(int argc, char **argv)
         fprintf(stderr, "%s\n", dlerror());
         return 1;
     }
-    *(void **)&open = dlsym(library, "VormaDatOpen");
-    *(void **)&close = dlsym(library, "VormaDatClose");
-    *(void **)&generate = dlsym(library, "VormaDatGenerateData");
+    *(void**)&open = dlsym(library, "VormaDatOpen");
+    *(void**)&close = dlsym(library, "VormaDatClose");
+    *(void**)&generate = dlsym(library, "VormaDatGenerateData");
     if (open == NULL || close == NULL || generate == NULL) {
         fprintf(stderr, "an export is missing\n");
         return 1;
     }
-    for (i = 0; i < BUFFERS; ++i)
-        texts[i] = malloc(VORMADAT_MAX_DAY_TEXT);
+    for (i = 0; i < BUFFERS; ++i) texts[i] = malloc(VORMADAT_MAX_DAY_TEXT);
 
     printf("open %d\n", open(argv[2]));
-    for (i = 3; i + 1 < argc; i += 2)
-        printMonth(generate, atoi(argv[i]), atoi(argv[i + 1]), texts);
+    for (i = 3; i + 1 < argc; i += 2) printMonth(generate, atoi(argv[i]), atoi(argv[i + 1]), texts);
     close();
 
-    for (i = 0; i < BUFFERS; ++i)
-        free(texts[i]);
+    for (i = 0; i < BUFFERS; ++i) free(texts[i]);
     dlclose(library);
     return 0;
 }

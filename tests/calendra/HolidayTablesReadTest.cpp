@@ -22,8 +22,7 @@ std::vector<uint8_t> indexBytes(uint16_t years, const std::vector<uint16_t>& ids
     std::vector<uint8_t> bytes;
     for (const uint16_t word : {uint16_t{2}, static_cast<uint16_t>(ids.size()), years, uint16_t{1994}})
         appendWord(bytes, word);
-    for (const uint16_t id : ids)
-        appendWord(bytes, id);
+    for (const uint16_t id : ids) appendWord(bytes, id);
     return bytes;
 }
 
@@ -72,7 +71,7 @@ private:
     AlmanoraResourceDirectory directory_{};
 };
 
-const std::vector<MonthDay> kThreeDates{{4, 3}, kNoMonthDay, {2, 29}};  // 1996 is a leap year
+const std::vector<MonthDay> kThreeDates{{4, 3}, kNoMonthDay, {2, 29}}; // 1996 is a leap year
 
 } // namespace
 
@@ -85,7 +84,7 @@ TEST(HolidayTablesRead, ReadsTablesThroughALowerCaseIndexName)
     HolidayTables tables;
     ASSERT_TRUE(resources.readInto(tables));
     ASSERT_EQ(tables.tableCount(), 2);
-    EXPECT_EQ(tables.tableId(0), 4101);  // the id stored in the table, not the resource's
+    EXPECT_EQ(tables.tableId(0), 4101); // the id stored in the table, not the resource's
     EXPECT_EQ(tables.tableName(1), "Easter");
     EXPECT_EQ(tables.tableFlags(1), 0x8000);
     EXPECT_EQ(tables.tableDate(4000, 1996), (MonthDay{2, 29}));
@@ -122,8 +121,7 @@ TEST(HolidayTablesRead, ATableCutShortKeepsOnlyItsWholeDates)
         HolidayTables tables;
         const bool read = resources.readInto(tables);
         ASSERT_EQ(read, cut >= header) << "cut at " << cut;
-        if (!read)
-            continue;
+        if (!read) continue;
         const size_t whole = (cut - header) / 4;
         for (size_t i = 0; i < kThreeDates.size(); ++i) {
             const MonthDay expected = i < whole ? kThreeDates[i] : kNoMonthDay;
@@ -178,7 +176,7 @@ TEST(HolidayTablesRead, ADateThatIsNoDayFails)
     }
     Resources notLeap;
     notLeap.add("EVENTS", indexBytes(3, {4000}));
-    notLeap.add(4000, tableBytes("Easter", 4000, {{2, 29}}));  // 1994
+    notLeap.add(4000, tableBytes("Easter", 4000, {{2, 29}})); // 1994
     HolidayTables tables;
     EXPECT_FALSE(notLeap.readInto(tables));
 }

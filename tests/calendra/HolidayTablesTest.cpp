@@ -45,9 +45,9 @@ TEST(CalendraResources, IndexIsExactlyTheShippedBytes)
     const platform::Module library(kLibraryFolder + "/libCalendra.so");
     const auto index = library.findResource(platform::ResourceType::RcData, "EVENTS");
     ASSERT_TRUE(index.has_value()) << library.error();
-    const std::vector<uint8_t> expected = littleEndianWords(
-        {2, 19, 17, 1994, 4008, 4001, 4002, 4003, 4004, 4005, 4006, 4007, 4000, 4009, 4010, 4011, 4012, 4013, 4014, 4016,
-         4018, 4019, 4020});
+    const std::vector<uint8_t> expected =
+        littleEndianWords({2,    19,   17,   1994, 4008, 4001, 4002, 4003, 4004, 4005, 4006, 4007,
+                           4000, 4009, 4010, 4011, 4012, 4013, 4014, 4016, 4018, 4019, 4020});
     EXPECT_EQ(std::vector<uint8_t>(index->begin(), index->end()), expected);
 }
 
@@ -59,8 +59,7 @@ TEST(CalendraResources, EveryTableIsExactlyTheShippedBytes)
     for (const shipped::Table& table : shipped::kTables) {
         std::vector<uint8_t> expected(table.name.begin(), table.name.end());
         expected.push_back(0);
-        for (const uint8_t byte : littleEndianWords({table.id, table.flags}))
-            expected.push_back(byte);
+        for (const uint8_t byte : littleEndianWords({table.id, table.flags})) expected.push_back(byte);
         for (const MonthDay date : table.dates) {
             // A year without a date is stored as 0xFFFF/0xFFFF, the 16-bit form of -1.
             for (const uint8_t byte :
@@ -112,8 +111,7 @@ TEST_F(ShippedHolidayTables, YearsOutsideTheSpanOrPastATablesEndHaveNoDate)
     }
     EXPECT_EQ(tables.tableDate(4012, 2010), (MonthDay{4, 13}));
     EXPECT_EQ(tables.tableDate(4020, 2007), (MonthDay{4, 11}));
-    for (const int year : {2008, 2009, 2010})
-        EXPECT_EQ(tables.tableDate(4020, year), kNoMonthDay) << year;
+    for (const int year : {2008, 2009, 2010}) EXPECT_EQ(tables.tableDate(4020, year), kNoMonthDay) << year;
 }
 
 TEST_F(ShippedHolidayTables, UnknownTablesAndIndexesGiveNothing)
@@ -169,7 +167,8 @@ TEST(HolidayTablesLoad, AnUnusableLibraryShowsMessage5306Once)
         EXPECT_EQ(tables.tableCount(), 0);
         EXPECT_EQ(tables.tableDate(4000, 2000), kNoMonthDay);
     }
-    EXPECT_EQ(coreString(HolidayTables::kLoadFailedMessage), "Error accessing Calendra.DLL. Contact Technical Support.");
+    EXPECT_EQ(coreString(HolidayTables::kLoadFailedMessage),
+              "Error accessing Calendra.DLL. Contact Technical Support.");
 }
 
 // Run twice: here, where no library lies beside the test program, and as a copy of the program

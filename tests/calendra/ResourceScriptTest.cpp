@@ -14,16 +14,15 @@
 
 namespace {
 
-const std::string kSmallScript =
-    "# two tables\n"
-    "index EVENTS 2 3 1994\n"
-    "order 4001 4000\n"
-    "\n"
-    "table 4000 4000 0x8000 \"Easter\"\n"
-    "dates 4/3 - \n"
-    "dates 2/29\n"
-    "table 4001 4001 256 \"Rosh Hashanah\"\n"
-    "dates 9/6\n";
+const std::string kSmallScript = "# two tables\n"
+                                 "index EVENTS 2 3 1994\n"
+                                 "order 4001 4000\n"
+                                 "\n"
+                                 "table 4000 4000 0x8000 \"Easter\"\n"
+                                 "dates 4/3 - \n"
+                                 "dates 2/29\n"
+                                 "table 4001 4001 256 \"Rosh Hashanah\"\n"
+                                 "dates 9/6\n";
 
 std::string readWholeFile(const std::string& path)
 {
@@ -47,12 +46,12 @@ TEST(ResourceScript, CompilesTheIndexAndEachTable)
     const ScriptResource& easter = script.resources()[1];
     EXPECT_EQ(easter.id, 4000);
     EXPECT_EQ(easter.name, "");
-    EXPECT_EQ(easter.bytes, (std::vector<uint8_t>{'E', 'a', 's', 't', 'e', 'r', 0, 0xA0, 0x0F, 0x00, 0x80,
-                                                  4, 0, 3, 0, 0xFF, 0xFF, 0xFF, 0xFF, 2, 0, 29, 0}));
+    EXPECT_EQ(easter.bytes, (std::vector<uint8_t>{'E', 'a', 's', 't',  'e',  'r',  0,    0xA0, 0x0F, 0x00, 0x80, 4,
+                                                  0,   3,   0,   0xFF, 0xFF, 0xFF, 0xFF, 2,    0,    29,   0}));
     const ScriptResource& roshHashanah = script.resources()[2];
     EXPECT_EQ(roshHashanah.id, 4001);
     EXPECT_EQ(roshHashanah.bytes.size(), std::string("Rosh Hashanah").size() + 1 + 4 + 4);
-    EXPECT_EQ(roshHashanah.bytes[17], 0x01);  // flags 256, high byte
+    EXPECT_EQ(roshHashanah.bytes[17], 0x01); // flags 256, high byte
 }
 
 TEST(ResourceScript, TheShippedScriptCompiles)
@@ -113,10 +112,12 @@ TEST(ResourceCompiler, WritesTheResourceSourceOfAGoodScript)
 {
     TempFolder folder;
     const std::string script = folder.write("good.rc", kSmallScript);
-    const std::string command = std::string("'") + RESOURCE_COMPILER + "' '" + script + "' '" + folder.file("good.cpp") + "'";
+    const std::string command =
+        std::string("'") + RESOURCE_COMPILER + "' '" + script + "' '" + folder.file("good.cpp") + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const std::string source = readWholeFile(folder.file("good.cpp"));
-    EXPECT_NE(source.find("const AlmanoraResourceDirectory almanora_resource_directory{kAlmanoraResourceLayout, 3, kEntries};"),
+    EXPECT_NE(source.find(
+                  "const AlmanoraResourceDirectory almanora_resource_directory{kAlmanoraResourceLayout, 3, kEntries};"),
               std::string::npos);
     EXPECT_NE(source.find("{10, 0, \"EVENTS\", kResource0, sizeof(kResource0)}"), std::string::npos);
     EXPECT_NE(source.find("{10, 4000, nullptr, kResource1, sizeof(kResource1)}"), std::string::npos);
@@ -126,7 +127,8 @@ TEST(ResourceCompiler, WritesTheResourceSourceOfAGoodScript)
 TEST(ResourceCompiler, FailsOnAFaultyScript)
 {
     TempFolder folder;
-    const std::string script = folder.write("bad.rc", "index EVENTS 2 3 1994\norder 4000\ntable 4000 4000 0 \"Easter\"\ndates 4/31\n");
+    const std::string script =
+        folder.write("bad.rc", "index EVENTS 2 3 1994\norder 4000\ntable 4000 4000 0 \"Easter\"\ndates 4/31\n");
     const std::string command = std::string("'") + RESOURCE_COMPILER + "' '" + script + "' '" + folder.file("bad.cpp") +
                                 "' 2> '" + folder.file("errors.txt") + "'";
     EXPECT_NE(std::system(command.c_str()), 0);

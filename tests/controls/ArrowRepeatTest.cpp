@@ -12,7 +12,8 @@
 namespace {
 
 // Processes events until done() holds or timeoutMs pass; the result is done().
-bool waitFor(const std::function<bool()>& done, int timeoutMs) {
+bool waitFor(const std::function<bool()>& done, int timeoutMs)
+{
     QElapsedTimer waited;
     waited.start();
     while (!done() && waited.elapsed() < timeoutMs) {
@@ -23,7 +24,8 @@ bool waitFor(const std::function<bool()>& done, int timeoutMs) {
 
 class ArrowRepeat : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ensureApplication();
         window_.resize(200, 100);
         arrow_ = new CArrowButton(&window_);
@@ -34,7 +36,8 @@ protected:
         ASSERT_TRUE(showActive(window_));
     }
 
-    void press() {
+    void press()
+    {
         clock_.start();
         pressLeft(*arrow_, centre_);
     }
@@ -48,7 +51,8 @@ protected:
     int releases_ = 0;
 };
 
-TEST_F(ArrowRepeat, StepsAtThePressAfter700MsAndThenEvery150Ms) {
+TEST_F(ArrowRepeat, StepsAtThePressAfter700MsAndThenEvery150Ms)
+{
     press();
     ASSERT_EQ(clicks_.size(), 1u);
     EXPECT_TRUE(arrow_->hasFocus());
@@ -69,7 +73,8 @@ TEST_F(ArrowRepeat, StepsAtThePressAfter700MsAndThenEvery150Ms) {
     EXPECT_FALSE(arrow_->isRepeating());
 }
 
-TEST_F(ArrowRepeat, PointerOffTheArrowPausesTheStepsWithoutStoppingTheTimer) {
+TEST_F(ArrowRepeat, PointerOffTheArrowPausesTheStepsWithoutStoppingTheTimer)
+{
     press();
     moveHeld(*arrow_, QPoint(150, 80));
     QTest::qWait(1100);
@@ -85,7 +90,8 @@ TEST_F(ArrowRepeat, PointerOffTheArrowPausesTheStepsWithoutStoppingTheTimer) {
     EXPECT_FALSE(arrow_->isRepeating());
 }
 
-TEST_F(ArrowRepeat, HidingAHeldArrowEndsTheHold) {
+TEST_F(ArrowRepeat, HidingAHeldArrowEndsTheHold)
+{
     press();
     arrow_->hide();
     EXPECT_FALSE(arrow_->isHeld());
@@ -93,4 +99,4 @@ TEST_F(ArrowRepeat, HidingAHeldArrowEndsTheHold) {
     EXPECT_EQ(releases_, 1);
 }
 
-}  // namespace
+} // namespace

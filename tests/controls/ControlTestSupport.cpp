@@ -9,7 +9,8 @@
 
 #include <cstdlib>
 
-void ensureApplication() {
+void ensureApplication()
+{
     if (QApplication::instance() == nullptr) {
         // Whatever settings the screens touch stay in a private registry.
         static TempFolder settings;
@@ -23,7 +24,8 @@ void ensureApplication() {
     }
 }
 
-bool showActive(QWidget& window) {
+bool showActive(QWidget& window)
+{
     window.show();
     QApplication::setActiveWindow(&window);
     return QTest::qWaitForWindowExposed(&window) && QTest::qWaitForWindowActive(&window);
@@ -31,21 +33,25 @@ bool showActive(QWidget& window) {
 
 namespace {
 
-void send(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+void send(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+{
     QMouseEvent event(type, QPointF(at), QPointF(widget.mapToGlobal(at)), button, held, Qt::NoModifier);
     QApplication::sendEvent(&widget, &event);
 }
 
-}  // namespace
+} // namespace
 
-void pressLeft(QWidget& widget, QPoint at) {
+void pressLeft(QWidget& widget, QPoint at)
+{
     send(widget, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
 }
 
-void moveHeld(QWidget& widget, QPoint to) {
+void moveHeld(QWidget& widget, QPoint to)
+{
     send(widget, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
 }
 
-void releaseLeft(QWidget& widget, QPoint at) {
+void releaseLeft(QWidget& widget, QPoint at)
+{
     send(widget, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
 }

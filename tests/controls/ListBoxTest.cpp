@@ -15,7 +15,8 @@
 
 namespace {
 
-QFont listFont() {
+QFont listFont()
+{
     QFont font;
     font.setPixelSize(14);
     return font;
@@ -23,26 +24,30 @@ QFont listFont() {
 
 class ListBox : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ensureApplication();
         window_.resize(300, 300);
     }
 
     template <class List = COwnerDrawListBox>
-    List* makeList(QRect geometry) {
+    List* makeList(QRect geometry)
+    {
         auto* list = new List(&window_);
         list->setFont(listFont());
         list->setGeometry(geometry);
         return list;
     }
 
-    static void fill(COwnerDrawListBox& list, int lines) {
+    static void fill(COwnerDrawListBox& list, int lines)
+    {
         for (int i = 0; i < lines; ++i) {
             list.addItem(QStringLiteral("Line %1").arg(i), static_cast<quint32>(i + 1));
         }
     }
 
-    static void click(QWidget& widget) {
+    static void click(QWidget& widget)
+    {
         const QPoint centre = widget.rect().center();
         pressLeft(widget, centre);
         releaseLeft(widget, centre);
@@ -52,7 +57,8 @@ protected:
     QWidget window_;
 };
 
-TEST_F(ListBox, FirstMeasurementShortensToWholeLinesAndPutsArrowsOnTheCorners) {
+TEST_F(ListBox, FirstMeasurementShortensToWholeLinesAndPutsArrowsOnTheCorners)
+{
     auto* list = makeList(QRect(20, 30, 200, 103));
     const QFontMetrics metrics(listFont());
     const int line = list->itemHeight();
@@ -81,14 +87,16 @@ TEST_F(ListBox, FirstMeasurementShortensToWholeLinesAndPutsArrowsOnTheCorners) {
     EXPECT_EQ(down->geometry().bottom(), 30 + 5 * line - inset - 1) << "and the arrows follow it";
 }
 
-TEST_F(ListBox, AListUnderTwoAndAQuarterLinesGetsArrowsThatFitIt) {
+TEST_F(ListBox, AListUnderTwoAndAQuarterLinesGetsArrowsThatFitIt)
+{
     const int line = QFontMetrics(listFont()).height() + std::max(0, QFontMetrics(listFont()).leading());
     auto* list = makeList(QRect(0, 0, 150, 2 * line));
     list->itemHeight();
     EXPECT_EQ(list->upArrow()->width(), list->height() * 3 / 8);
 }
 
-TEST_F(ListBox, ArrowsShowOnlyWhileTheLinesDoNotAllFit) {
+TEST_F(ListBox, ArrowsShowOnlyWhileTheLinesDoNotAllFit)
+{
     auto* list = makeList(QRect(20, 20, 200, 100));
     ASSERT_TRUE(showActive(window_));
     fill(*list, 2);
@@ -105,7 +113,8 @@ TEST_F(ListBox, ArrowsShowOnlyWhileTheLinesDoNotAllFit) {
 }
 
 // A click steps at the release; holding steps at each tick instead, never twice for one press.
-TEST_F(ListBox, ArrowsMoveTheTopLineWithinTheList) {
+TEST_F(ListBox, ArrowsMoveTheTopLineWithinTheList)
+{
     auto* list = makeList(QRect(20, 20, 200, 100));
     ASSERT_TRUE(showActive(window_));
     fill(*list, 12);
@@ -141,7 +150,8 @@ TEST_F(ListBox, ArrowsMoveTheTopLineWithinTheList) {
 
 // The first column, from the left of a line, holding anything but the list's colour inside the
 // line's frame; the line's width when there is none.
-int firstInk(const QImage& image, const QRect& line) {
+int firstInk(const QImage& image, const QRect& line)
+{
     for (int x = line.left() + 3; x < line.right() - 2; ++x) {
         for (int y = line.top() + 3; y < line.bottom() - 2; ++y) {
             if (image.pixelColor(x, y) != COwnerDrawListBox::kDefaultBackground) {
@@ -152,7 +162,8 @@ int firstInk(const QImage& image, const QRect& line) {
     return line.width();
 }
 
-TEST_F(ListBox, NoteListMarksNotesOnlyAndStartsHeadingsAQuarterLineIn) {
+TEST_F(ListBox, NoteListMarksNotesOnlyAndStartsHeadingsAQuarterLineIn)
+{
     CDisplay::setSize(QSize(640, 480));
     auto* list = makeList<CNoteListBox>(QRect(0, 0, 260, 200));
     ASSERT_TRUE(showActive(window_));
@@ -175,7 +186,8 @@ TEST_F(ListBox, NoteListMarksNotesOnlyAndStartsHeadingsAQuarterLineIn) {
     CDisplay::setSize(QSize());
 }
 
-TEST_F(ListBox, NoteLineTooWideForItsRoomTakesTwoLines) {
+TEST_F(ListBox, NoteLineTooWideForItsRoomTakesTwoLines)
+{
     auto* list = makeList<CNoteListBox>(QRect(0, 0, 160, 200));
     list->addItem(QStringLiteral("Short"), 0x00010001);
     list->addItem(QStringLiteral("A note whose description runs far past the list's right edge"), 0x00010002);
@@ -186,7 +198,8 @@ TEST_F(ListBox, NoteLineTooWideForItsRoomTakesTwoLines) {
     EXPECT_EQ(list->measureItem(2), 2 * line);
 }
 
-TEST_F(ListBox, SortedListKeepsCaseInsensitiveOrder) {
+TEST_F(ListBox, SortedListKeepsCaseInsensitiveOrder)
+{
     auto* list = makeList(QRect(0, 0, 160, 200));
     list->setSorted(true);
     for (const char* name : {"banana", "Apple", "cherry", "apricot"}) {
@@ -199,4 +212,4 @@ TEST_F(ListBox, SortedListKeepsCaseInsensitiveOrder) {
     EXPECT_EQ(order, (QStringList{"Apple", "apricot", "banana", "cherry"}));
 }
 
-}  // namespace
+} // namespace

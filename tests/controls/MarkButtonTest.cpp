@@ -13,7 +13,8 @@
 namespace {
 
 // A check box or a radio button, set up alike.
-std::unique_ptr<CMyButton> makeMarkButton(bool radio) {
+std::unique_ptr<CMyButton> makeMarkButton(bool radio)
+{
     std::unique_ptr<CMyButton> button;
     if (radio) {
         button = std::make_unique<CRadioButton>();
@@ -29,12 +30,14 @@ std::unique_ptr<CMyButton> makeMarkButton(bool radio) {
     return button;
 }
 
-void setCheck(CMyButton& button, int state) {
+void setCheck(CMyButton& button, int state)
+{
     dynamic_cast<CheckMark&>(button).setCheck(state);
 }
 
 // The control drawn over white.
-QImage drawn(CMyButton& button) {
+QImage drawn(CMyButton& button)
+{
     QImage image(button.size(), QImage::Format_RGB32);
     image.fill(Qt::white);
     button.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
@@ -42,7 +45,8 @@ QImage drawn(CMyButton& button) {
 }
 
 // The darkest channel value in the caption's part of the control (from two mark sides on).
-int darkestCaptionValue(const QImage& image) {
+int darkestCaptionValue(const QImage& image)
+{
     const int captionLeft = static_cast<int>(2 * image.height() * 0.75);
     int darkest = 255;
     for (int y = 0; y < image.height(); ++y) {
@@ -54,7 +58,8 @@ int darkestCaptionValue(const QImage& image) {
     return darkest;
 }
 
-QImage markPart(const QImage& image) {
+QImage markPart(const QImage& image)
+{
     return image.copy(0, 0, static_cast<int>(2 * image.height() * 0.75), image.height());
 }
 
@@ -63,7 +68,8 @@ protected:
     void SetUp() override { ensureApplication(); }
 };
 
-TEST_P(MarkButton, CaptionIsBlackWhenEnabledAndGreyWhenDisabledOrGreyed) {
+TEST_P(MarkButton, CaptionIsBlackWhenEnabledAndGreyWhenDisabledOrGreyed)
+{
     auto button = makeMarkButton(GetParam());
     EXPECT_LE(darkestCaptionValue(drawn(*button)), 0x20);
 
@@ -79,7 +85,8 @@ TEST_P(MarkButton, CaptionIsBlackWhenEnabledAndGreyWhenDisabledOrGreyed) {
     EXPECT_LE(greyed, 0x88);
 }
 
-TEST_P(MarkButton, MarkIsOnWhenCheckedOrPressed) {
+TEST_P(MarkButton, MarkIsOnWhenCheckedOrPressed)
+{
     auto button = makeMarkButton(GetParam());
     const QImage off = markPart(drawn(*button));
     setCheck(*button, 1);
@@ -92,6 +99,8 @@ TEST_P(MarkButton, MarkIsOnWhenCheckedOrPressed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CheckBoxAndRadio, MarkButton, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& param) { return param.param ? "Radio" : "CheckBox"; });
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                             return param.param ? "Radio" : "CheckBox";
+                         });
 
-}  // namespace
+} // namespace

@@ -8,7 +8,8 @@
 
 namespace {
 
-QImage drawn(QWidget& button) {
+QImage drawn(QWidget& button)
+{
     QImage image(button.size(), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     button.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
@@ -17,7 +18,8 @@ QImage drawn(QWidget& button) {
 
 class PictureButton : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         button_.resize(100, 40);
         latch_.resize(100, 40);
     }
@@ -27,7 +29,8 @@ protected:
     CStateButton latch_;
 };
 
-TEST_F(PictureButton, PressedButtonShowsItsDownFaceAndPicture10106DrawsNothing) {
+TEST_F(PictureButton, PressedButtonShowsItsDownFaceAndPicture10106DrawsNothing)
+{
     const QImage up = drawn(button_);
     button_.setDown(true);
     const QImage down = drawn(button_);
@@ -41,7 +44,8 @@ TEST_F(PictureButton, PressedButtonShowsItsDownFaceAndPicture10106DrawsNothing) 
     EXPECT_EQ(drawn(button_), empty);
 }
 
-TEST_F(PictureButton, StateButtonClicksAtThePressAndShowsTheLatchedFaceWhateverTheMouse) {
+TEST_F(PictureButton, StateButtonClicksAtThePressAndShowsTheLatchedFaceWhateverTheMouse)
+{
     int clicks = 0;
     QObject::connect(&latch_, &CStateButton::clicked, [&] { ++clicks; });
     const QImage up = drawn(latch_);
@@ -59,4 +63,4 @@ TEST_F(PictureButton, StateButtonClicksAtThePressAndShowsTheLatchedFaceWhateverT
     releaseLeft(latch_, QPoint(50, 20));
 }
 
-}  // namespace
+} // namespace

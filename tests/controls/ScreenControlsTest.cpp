@@ -24,11 +24,17 @@ enum Field { kFirst = 100, kNote = 101, kLocked = 102, kName = 103, kYear = 104,
 constexpr uint32_t kTab = static_cast<uint32_t>(ControlStyle::TabStop);
 
 const DialogTemplate kFields{
-    900, QRect(0, 0, 320, 240), "Fields", kDialogWindowClass, 0, 0,
+    900,
+    QRect(0, 0, 320, 240),
+    "Fields",
+    kDialogWindowClass,
+    0,
+    0,
     {
         {kFirst, ControlClass::Edit, QRect(10, 10, 200, 20), "first", kTab},
         {kNote, ControlClass::Edit, QRect(10, 40, 200, 60), "", ControlStyle::MultiLine | ControlStyle::TabStop},
-        {kLocked, ControlClass::Edit, QRect(10, 110, 200, 20), "read only", ControlStyle::ReadOnly | ControlStyle::TabStop},
+        {kLocked, ControlClass::Edit, QRect(10, 110, 200, 20), "read only",
+         ControlStyle::ReadOnly | ControlStyle::TabStop},
         {kName, ControlClass::Edit, QRect(10, 140, 200, 20), "", kTab},
         {kYear, ControlClass::YearEdit, QRect(10, 170, 60, 20), "", kTab},
         {kArrow, ControlClass::ArrowButton, QRect(100, 200, 30, 30), "", 0},
@@ -38,14 +44,16 @@ const DialogTemplate kFields{
 // A screen of fields that records the commands it gets instead of acting on them.
 class FieldsScreen : public CMainDialog {
 public:
-    FieldsScreen() : CMainDialog(&kFields, nullptr, false) {}
+    FieldsScreen() : CMainDialog(&kFields, nullptr, false) { }
 
-    void onInitDialog() override {
+    void onInitDialog() override
+    {
         CMainDialog::onInitDialog();
         layoutControls(false);
     }
 
-    bool onCommand(int commandId) override {
+    bool onCommand(int commandId) override
+    {
         commands.push_back(commandId);
         return true;
     }
@@ -58,14 +66,16 @@ public:
 
 class ScreenControls : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ensureApplication();
         installControls();
         screen_ = std::make_unique<FieldsScreen>();
         ASSERT_TRUE(showActive(*screen_));
     }
 
-    void TearDown() override {
+    void TearDown() override
+    {
         setMessageResponder({});
         installControlFactory({});
     }
@@ -74,7 +84,8 @@ protected:
 
     int focusedId() const { return controlIdOf(QApplication::focusWidget()); }
 
-    void key(int id, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    void key(int id, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
         QTest::keyClick(&field(id), key, modifiers);
     }
 
@@ -82,7 +93,8 @@ protected:
 };
 
 // Moves between fields skip the read-only one and wrap around the screen.
-TEST_F(ScreenControls, EnterTabAndArrowsMoveBetweenFields) {
+TEST_F(ScreenControls, EnterTabAndArrowsMoveBetweenFields)
+{
     struct Move {
         int from;
         Qt::Key key;
@@ -90,12 +102,9 @@ TEST_F(ScreenControls, EnterTabAndArrowsMoveBetweenFields) {
         int to;
     };
     const Move moves[] = {
-        {kFirst, Qt::Key_Return, Qt::NoModifier, kNote},
-        {kFirst, Qt::Key_Tab, Qt::NoModifier, kNote},
-        {kFirst, Qt::Key_Down, Qt::NoModifier, kNote},
-        {kName, Qt::Key_Backtab, Qt::ShiftModifier, kNote},
-        {kName, Qt::Key_Up, Qt::NoModifier, kNote},
-        {kNote, Qt::Key_Tab, Qt::NoModifier, kName},
+        {kFirst, Qt::Key_Return, Qt::NoModifier, kNote}, {kFirst, Qt::Key_Tab, Qt::NoModifier, kNote},
+        {kFirst, Qt::Key_Down, Qt::NoModifier, kNote},   {kName, Qt::Key_Backtab, Qt::ShiftModifier, kNote},
+        {kName, Qt::Key_Up, Qt::NoModifier, kNote},      {kNote, Qt::Key_Tab, Qt::NoModifier, kName},
         {kYear, Qt::Key_Tab, Qt::NoModifier, kFirst},
     };
     for (const Move& move : moves) {
@@ -105,7 +114,8 @@ TEST_F(ScreenControls, EnterTabAndArrowsMoveBetweenFields) {
     }
 }
 
-TEST_F(ScreenControls, MultiLineFieldLeavesOnlyFromItsFirstOrLastLine) {
+TEST_F(ScreenControls, MultiLineFieldLeavesOnlyFromItsFirstOrLastLine)
+{
     CMyEdit& note = field(kNote);
     note.setText(QStringLiteral("one\ntwo\nthree"));
     note.setFocus();
@@ -125,14 +135,16 @@ TEST_F(ScreenControls, MultiLineFieldLeavesOnlyFromItsFirstOrLastLine) {
     EXPECT_EQ(focusedId(), kName);
 }
 
-TEST_F(ScreenControls, ReadOnlyFieldHandsTheFocusOnAndTakesNoTyping) {
+TEST_F(ScreenControls, ReadOnlyFieldHandsTheFocusOnAndTakesNoTyping)
+{
     field(kLocked).setFocus();
     EXPECT_EQ(focusedId(), kName);
     QTest::keyClicks(&field(kLocked), "xyz");
     EXPECT_EQ(field(kLocked).text(), QStringLiteral("read only"));
 }
 
-TEST_F(ScreenControls, TypingStopsAtTheLimit) {
+TEST_F(ScreenControls, TypingStopsAtTheLimit)
+{
     CMyEdit& name = field(kName);
     name.setLimit(5);
     name.setFocus();
@@ -146,7 +158,8 @@ TEST_F(ScreenControls, TypingStopsAtTheLimit) {
     EXPECT_EQ(name.text(), QStringLiteral("z")) << "typing over a selection replaces it";
 }
 
-TEST_F(ScreenControls, EscapeInAFieldOrOnAButtonCancelsTheScreen) {
+TEST_F(ScreenControls, EscapeInAFieldOrOnAButtonCancelsTheScreen)
+{
     field(kName).setFocus();
     key(kName, Qt::Key_Escape);
     QTest::keyClick(screen_->control(2), Qt::Key_Escape);
@@ -155,7 +168,8 @@ TEST_F(ScreenControls, EscapeInAFieldOrOnAButtonCancelsTheScreen) {
     EXPECT_TRUE(screen_->isVisible());
 }
 
-TEST_F(ScreenControls, ButtonsSendTheirCommandsAndArrowsTellOfTheirRelease) {
+TEST_F(ScreenControls, ButtonsSendTheirCommandsAndArrowsTellOfTheirRelease)
+{
     ASSERT_TRUE(QTest::qWaitFor([] { return !CScreens::discardInput(); }));
     QWidget& cancel = *screen_->control(2);
     QTest::mouseClick(&cancel, Qt::LeftButton, {}, cancel.rect().center());
@@ -166,7 +180,8 @@ TEST_F(ScreenControls, ButtonsSendTheirCommandsAndArrowsTellOfTheirRelease) {
     EXPECT_EQ(screen_->notifications, (std::vector<std::pair<int, int>>{{kArrow, 10}}));
 }
 
-TEST_F(ScreenControls, ControlsShowTheirHintsAndPointers) {
+TEST_F(ScreenControls, ControlsShowTheirHintsAndPointers)
+{
     auto* cancel = screen_->controlAs<CMetaButton>(2);
     cancel->setHintId(4017);
     field(kName).setHintId(4140);
@@ -180,7 +195,8 @@ TEST_F(ScreenControls, ControlsShowTheirHintsAndPointers) {
     EXPECT_EQ(field(kLocked).viewport()->cursor().shape(), Qt::ArrowCursor);
 }
 
-TEST_F(ScreenControls, YearFieldTakesFourDigitsOnly) {
+TEST_F(ScreenControls, YearFieldTakesFourDigitsOnly)
+{
     auto& year = dynamic_cast<CYearEdit&>(field(kYear));
     year.setFocus();
     QTest::keyClicks(&year, "1a9-6x0 7");
@@ -188,7 +204,8 @@ TEST_F(ScreenControls, YearFieldTakesFourDigitsOnly) {
     EXPECT_EQ(year.year(), 1960);
 }
 
-TEST_F(ScreenControls, YearCheckAcceptsOnly1880To2100) {
+TEST_F(ScreenControls, YearCheckAcceptsOnly1880To2100)
+{
     std::vector<int> shown;
     QString text;
     setMessageResponder([&](const MessageRequest& request) {
@@ -201,7 +218,8 @@ TEST_F(ScreenControls, YearCheckAcceptsOnly1880To2100) {
         const char* typed;
         bool accepted;
     };
-    for (const Case& c : {Case{"1879", false}, Case{"1880", true}, Case{"2100", true}, Case{"2101", false}, Case{"", false}}) {
+    for (const Case& c :
+         {Case{"1879", false}, Case{"1880", true}, Case{"2100", true}, Case{"2101", false}, Case{"", false}}) {
         field(kFirst).setFocus();
         year.setText(QString::fromLatin1(c.typed));
         shown.clear();
@@ -209,7 +227,8 @@ TEST_F(ScreenControls, YearCheckAcceptsOnly1880To2100) {
         EXPECT_EQ(shown, c.accepted ? std::vector<int>{} : std::vector<int>{5441}) << c.typed;
         EXPECT_EQ(focusedId(), c.accepted ? int(kFirst) : int(kYear)) << c.typed;
     }
-    EXPECT_EQ(text, QStringLiteral("Invalid data entered for year. You must enter a 4 digit year between 1880 and 2100."));
+    EXPECT_EQ(text,
+              QStringLiteral("Invalid data entered for year. You must enter a 4 digit year between 1880 and 2100."));
 }
 
-}  // namespace
+} // namespace

@@ -11,7 +11,8 @@ namespace {
 
 class ScrollStatic : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         window_.resize(400, 300);
         QFont font;
         font.setPixelSize(12);
@@ -35,7 +36,8 @@ protected:
     CArrowButton* down_ = nullptr;
 };
 
-TEST_F(ScrollStatic, ShowsTheFieldsVisibleLinesAndScrollsThemByOne) {
+TEST_F(ScrollStatic, ShowsTheFieldsVisibleLinesAndScrollsThemByOne)
+{
     holder_->setText(QStringLiteral("one\ntwo\nthree"));
     QApplication::processEvents();
     EXPECT_EQ(note_->text(), QStringLiteral("one\ntwo\nthree"));
@@ -61,11 +63,12 @@ TEST_F(ScrollStatic, ShowsTheFieldsVisibleLinesAndScrollsThemByOne) {
     EXPECT_EQ(note_->text(), QStringLiteral("2\n3\n4\n5"));
 }
 
-TEST_F(ScrollStatic, WrappedLinesCountOneEach) {
+TEST_F(ScrollStatic, WrappedLinesCountOneEach)
+{
     holder_->setText(QStringLiteral("a line of text long enough to wrap at least once in this narrow field"));
     QApplication::processEvents();
     EXPECT_GT(holder_->lineCount(), 1);
     EXPECT_EQ(note_->text().count(QLatin1Char('\n')) + 1, std::min(holder_->lineCount(), holder_->linesThatFit()));
 }
 
-}  // namespace
+} // namespace

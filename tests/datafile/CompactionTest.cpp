@@ -4,7 +4,7 @@
 
 namespace {
 
-class Compaction : public DataFileFixture {};
+class Compaction : public DataFileFixture { };
 
 enum class Collection { People, Households, Notes };
 

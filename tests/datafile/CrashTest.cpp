@@ -11,17 +11,16 @@
 
 namespace {
 
-class Crash : public DataFileFixture {};
+class Crash : public DataFileFixture { };
 
 // Kills the child when the test leaves early.
 class ChildProcess {
 public:
-    explicit ChildProcess(pid_t pid) : pid_(pid) {}
+    explicit ChildProcess(pid_t pid) : pid_(pid) { }
     ~ChildProcess() { kill(); }
     void kill()
     {
-        if (pid_ <= 0)
-            return;
+        if (pid_ <= 0) return;
         ::kill(pid_, SIGKILL);
         int status = 0;
         ::waitpid(pid_, &status, 0);
@@ -57,8 +56,7 @@ TEST_F(Crash, KilledSavesLeaveAWholeGeneration)
         const pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
-            for (int g = round;; ++g)
-                holder(models[static_cast<size_t>(g % kGenerations)])->save({}, true, true);
+            for (int g = round;; ++g) holder(models[static_cast<size_t>(g % kGenerations)])->save({}, true, true);
         }
         ChildProcess child(pid);
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 30000));

@@ -19,15 +19,15 @@
 
 using Bytes = std::vector<uint8_t>;
 
-// The two person-date definitions and individuals people, each with a one-person household and a note of their own; the names
-// carry tag, so that models of different tags differ. IDs of all three start at firstId.
+// The two person-date definitions and individuals people, each with a one-person household and a note of their own; the
+// names carry tag, so that models of different tags differ. IDs of all three start at firstId.
 CDataModel smallModel(int individuals, const std::string& tag = "", uint16_t firstId = 1);
 
 // Little-endian items of a hand-made data file.
 class FileBytes {
 public:
     FileBytes& word(uint16_t value);
-    FileBytes& text(const std::string& value);  // a one-byte length, then the bytes
+    FileBytes& text(const std::string& value); // a one-byte length, then the bytes
     FileBytes& newClass(uint16_t schema, const std::string& name);
     const Bytes& bytes() const { return bytes_; }
 
@@ -57,5 +57,5 @@ protected:
     CSettings settings;
     RecordingMessages programMessages;
     RecordingMessages systemMessages;
-    HolidayTables noTables;  // the catalogue without its table definitions
+    HolidayTables noTables; // the catalogue without its table definitions
 };

@@ -10,7 +10,7 @@ using Outcome = CDataFile::LoadOutcome;
 
 namespace {
 
-class Load : public DataFileFixture {};
+class Load : public DataFileFixture { };
 
 } // namespace
 
@@ -94,17 +94,16 @@ protected:
         const std::string install = installFolder("q", "QUILLRY.INI", older);
         root.write("win.ini", "[Quillery]\r\nInstallPath=" + install + "\r\n");
         FileBytes b;
-        b.word(1).word(1).newClass(100, "CPerson");  // people: one, key 1
+        b.word(1).word(1).newClass(100, "CPerson"); // people: one, key 1
         b.text("Ann").text("Smith").word(1).word(1).text("555").word(0x0400);
-        b.word(0).word(0).word(0).word(0).text("likes tulips");  // no dates
-        b.word(2);                                                // people's next ID
+        b.word(0).word(0).word(0).word(0).text("likes tulips"); // no dates
+        b.word(2);                                              // people's next ID
         b.word(1).word(1).newClass(100, "CFamily").text("Smith, Ann").word(1).word(0xFFFF).word(0x0400).text("");
-        for (const char* line : {"1 Elm St", "Ashford", "KY", "40001", "USA", "555"})
-            b.text(line);
-        b.word(1).word(1).word(2).word(1);  // members: Ann by her object index; next ID
-        b.word(2);                          // households' next ID
-        b.word(0).word(2).word(3);          // definitions: none, tables version, next ID
-        b.word(0).word(1);                  // notes: none, next ID
+        for (const char* line : {"1 Elm St", "Ashford", "KY", "40001", "USA", "555"}) b.text(line);
+        b.word(1).word(1).word(2).word(1); // members: Ann by her object index; next ID
+        b.word(2);                         // households' next ID
+        b.word(0).word(2).word(3);         // definitions: none, tables version, next ID
+        b.word(0).word(1);                 // notes: none, next ID
         writeBytes(older + "/ONDRELDB.DAT", b.bytes());
     }
 
@@ -193,15 +192,20 @@ TEST(OpenFailureCause, FollowsTheSystemError)
         int error;
         OpenFailure cause;
     } cases[] = {
-        {ENOENT, OpenFailure::NotFound},      {EACCES, OpenFailure::AccessDenied},
-        {EPERM, OpenFailure::AccessDenied},   {EBUSY, OpenFailure::AccessDenied},
-        {ETXTBSY, OpenFailure::AccessDenied}, {EISDIR, OpenFailure::AccessDenied},
-        {ENAMETOOLONG, OpenFailure::BadPath}, {ENOTDIR, OpenFailure::BadPath},
-        {EINVAL, OpenFailure::BadPath},       {ELOOP, OpenFailure::BadPath},
-        {EIO, OpenFailure::Other},            {EMFILE, OpenFailure::Other},
+        {ENOENT, OpenFailure::NotFound},
+        {EACCES, OpenFailure::AccessDenied},
+        {EPERM, OpenFailure::AccessDenied},
+        {EBUSY, OpenFailure::AccessDenied},
+        {ETXTBSY, OpenFailure::AccessDenied},
+        {EISDIR, OpenFailure::AccessDenied},
+        {ENAMETOOLONG, OpenFailure::BadPath},
+        {ENOTDIR, OpenFailure::BadPath},
+        {EINVAL, OpenFailure::BadPath},
+        {ELOOP, OpenFailure::BadPath},
+        {EIO, OpenFailure::Other},
+        {EMFILE, OpenFailure::Other},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(openFailureOf(c.error), c.cause) << c.error;
+    for (const auto& c : cases) EXPECT_EQ(openFailureOf(c.error), c.cause) << c.error;
 }
 
 // Real open failures: a folder where the file should be is denied silently; a data folder

@@ -12,7 +12,7 @@ using Outcome = CDataFile::LoadOutcome;
 
 namespace {
 
-class Save : public DataFileFixture {};
+class Save : public DataFileFixture { };
 
 } // namespace
 

@@ -10,7 +10,8 @@
 #include <iterator>
 #include <vector>
 
-TEST(FuzzRegression, DataFileInputsLoadOrFailCleanly) {
+TEST(FuzzRegression, DataFileInputsLoadOrFailCleanly)
+{
     int replayed = 0;
     for (const auto& entry : std::filesystem::directory_iterator(REGRESSIONS_FOLDER)) {
         if (entry.path().extension() != ".dat") continue;

@@ -59,8 +59,8 @@ struct MonthYear {
     int year;
 };
 const MonthYear kMonths[] = {
-    {11, 2003}, {12, 2003}, {1, 2004}, {2, 2004}, {3, 2004}, {5, 2004}, {6, 2004}, {7, 2004},
-    {8, 2004}, {11, 2004}, {12, 2004}, {1, 2005}, {2, 2005}, {2, 2001},
+    {11, 2003}, {12, 2003}, {1, 2004},  {2, 2004},  {3, 2004}, {5, 2004}, {6, 2004},
+    {7, 2004},  {8, 2004},  {11, 2004}, {12, 2004}, {1, 2005}, {2, 2005}, {2, 2001},
 };
 
 } // namespace
@@ -147,9 +147,9 @@ TEST_F(DayMarksTest, DayListsHoldEachDaysNotesInDescriptionOrder)
         CDayLists lists;
         lists.rebuild(model.notes, model.calendar, model.text, shown.month, shown.year);
         for (int day = 1; day <= 31; ++day) {
-            const std::vector<uint16_t> expected =
-                day <= daysInMonth(shown.month, shown.year) ? expectedIds(shown.month, day, shown.year)
-                                                             : std::vector<uint16_t>{};
+            const std::vector<uint16_t> expected = day <= daysInMonth(shown.month, shown.year)
+                                                       ? expectedIds(shown.month, day, shown.year)
+                                                       : std::vector<uint16_t>{};
             EXPECT_EQ(listedIds(lists, day), expected) << shown.month << '/' << day << '/' << shown.year;
         }
     }

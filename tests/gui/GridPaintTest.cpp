@@ -83,8 +83,7 @@ TEST_F(GridPaintTest, TodayIsTintedAndTheSelectedDayFramed)
     EXPECT_EQ(july.pixel(framed.left() + 2, framed.center().y()), CDayBlockPainter::kFrameColour);
     EXPECT_EQ(july.pixel(framed.right() - 2, framed.center().y()), CDayBlockPainter::kFrameColour);
     EXPECT_EQ(july.pixel(framed.center().x(), framed.top() + 3), CDayBlockPainter::kFrameColour);
-    EXPECT_NE(july.pixel(grid.DayRect(21).left() + 2, grid.DayRect(21).center().y()),
-              CDayBlockPainter::kFrameColour);
+    EXPECT_NE(july.pixel(grid.DayRect(21).left() + 2, grid.DayRect(21).center().y()), CDayBlockPainter::kFrameColour);
 
     grid.SetMonth(7, 2005);
     const QImage nextYear = paint();
@@ -96,7 +95,7 @@ TEST_F(GridPaintTest, TodayIsTintedAndTheSelectedDayFramed)
 TEST_F(GridPaintTest, BirthdayLinesStayWhenTheirIconsAreOff)
 {
     grid.SetMonth(2, 2004);
-    const QRect block = grid.DayRect(29);  // Bob's leap-day birthday
+    const QRect block = grid.DayRect(29); // Bob's leap-day birthday
     ASSERT_TRUE(grid.flags().birthday(29));
     const QImage withIcon = paint();
     grid.setIconSwitches({true, false, true});

@@ -7,7 +7,8 @@
 CReminder& personHoliday(ReminderModel& model, uint16_t personId, uint16_t definitionId, int16_t notice)
 {
     const CEvent& definition = *model.definitions.lookup(definitionId);
-    CReminder note(personId, definition, static_cast<uint16_t>((definition.kind & CEvent::kRuleMask) | CReminder::kPersonHoliday),
+    CReminder note(personId, definition,
+                   static_cast<uint16_t>((definition.kind & CEvent::kRuleMask) | CReminder::kPersonHoliday),
                    static_cast<uint16_t>(notice), 0, model.dates);
     return model.addNote(std::move(note));
 }

@@ -16,8 +16,7 @@ CMonthLayout layoutOf(int month, int year, const QRect& dayArea = kDayArea)
 {
     CMonthLayout layout;
     layout.setMonth(month, year);
-    layout.setBands(QRect(dayArea.x(), 0, dayArea.width(), 30), QRect(dayArea.x(), 35, dayArea.width(), 20),
-                    dayArea);
+    layout.setBands(QRect(dayArea.x(), 0, dayArea.width(), 30), QRect(dayArea.x(), 35, dayArea.width(), 20), dayArea);
     return layout;
 }
 
@@ -33,13 +32,13 @@ TEST(MonthLayout, WeekRowsFollowTheMonthsShape)
         int rows;
     };
     const Case cases[] = {
-        {10, 2022, 6, 6},  // 31 days from a Saturday
-        {4, 2023, 6, 6},   // 30 days from a Saturday
-        {2, 2015, 0, 4},   // 28 days from a Sunday
-        {2, 2004, 0, 5},   // 29 days from a Sunday
-        {3, 2023, 3, 5},   // 31 days from a Wednesday
-        {1, 1800, 3, 5},   // the first month the screen shows
-        {12, 2100, 3, 5},  // the last
+        {10, 2022, 6, 6}, // 31 days from a Saturday
+        {4, 2023, 6, 6},  // 30 days from a Saturday
+        {2, 2015, 0, 4},  // 28 days from a Sunday
+        {2, 2004, 0, 5},  // 29 days from a Sunday
+        {3, 2023, 3, 5},  // 31 days from a Wednesday
+        {1, 1800, 3, 5},  // the first month the screen shows
+        {12, 2100, 3, 5}, // the last
     };
     for (const Case& c : cases) {
         const CMonthLayout layout = layoutOf(c.month, c.year);
@@ -86,7 +85,7 @@ TEST(MonthLayout, DayAtAndDayRectAreInverseForEveryMonthShape)
 
 TEST(MonthLayout, BlocksSplitTheDayAreaEvenlyWithCentredMargins)
 {
-    const CMonthLayout layout = layoutOf(10, 2022);  // six rows from a Saturday
+    const CMonthLayout layout = layoutOf(10, 2022); // six rows from a Saturday
     EXPECT_EQ(layout.columnWidth(), 157 / 7);
     EXPECT_EQ(layout.rowHeight(), 101 / 6);
     EXPECT_EQ(layout.leftMargin(), (157 - 7 * 22) / 2);

@@ -42,7 +42,7 @@ TEST(NoteDraft, GatheringTakesTheControls)
     EXPECT_EQ(copy.subject, "Lunch at 1");
     EXPECT_EQ(copy.message, "text");
     EXPECT_EQ(copy.remind, 1);
-    EXPECT_EQ(copy.markDate, 0u);  // switching "Remind me" on re-arms the reminder
+    EXPECT_EQ(copy.markDate, 0u); // switching "Remind me" on re-arms the reminder
     EXPECT_EQ(copy.noticeDays, 5);
 
     CReminder stillOn = deferredNote(1);

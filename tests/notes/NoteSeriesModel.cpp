@@ -35,8 +35,8 @@ void PrintTo(const Segment& segment, std::ostream* out)
     printDate(segment.start, out);
     *out << " - ";
     printDate(segment.end, out);
-    *out << ", prev " << segment.prev << ", next " << segment.next << ", repeat " << segment.repeat
-         << ", \"" << segment.subject << "\", \"" << segment.message << "\"}";
+    *out << ", prev " << segment.prev << ", next " << segment.next << ", repeat " << segment.repeat << ", \""
+         << segment.subject << "\", \"" << segment.message << "\"}";
 }
 
 NoteSeriesModel::NoteSeriesModel()
@@ -47,8 +47,7 @@ NoteSeriesModel::NoteSeriesModel()
 
 uint16_t NoteSeriesModel::addNote(int repeat, Date start, Date end, const std::string& subject)
 {
-    auto note = std::make_unique<CReminder>(kNoId, kNoId, start.month, start.day, start.year, 0, 3,
-                                            notes.allocateId());
+    auto note = std::make_unique<CReminder>(kNoId, kNoId, start.month, start.day, start.year, 0, 3, notes.allocateId());
     note->repeat = static_cast<int16_t>(repeat);
     note->endDate = static_cast<uint32_t>(toJulian(end));
     note->subject = subject;
@@ -61,8 +60,8 @@ uint16_t NoteSeriesModel::addBirthday(Date birthday, Date end)
     auto person = std::make_unique<CPerson>("Ada", "Lind", "", "", CPerson::kIndividual, 1, personId);
     person->birthday = static_cast<uint32_t>(toJulian(birthday));
     people.add(std::move(person));
-    auto note = std::make_unique<CReminder>(personId, CEvent::kBirthdayId, birthday.month, birthday.day,
-                                            birthday.year, CEvent::kPersonDate, 7, notes.allocateId());
+    auto note = std::make_unique<CReminder>(personId, CEvent::kBirthdayId, birthday.month, birthday.day, birthday.year,
+                                            CEvent::kPersonDate, 7, notes.allocateId());
     note->endDate = static_cast<uint32_t>(toJulian(end));
     return notes.add(std::move(note))->id;
 }

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-inline constexpr Date kOpen{-1, -1, -1};  // a segment without an end
-inline constexpr uint16_t kNone = kNoId;  // no series link
+inline constexpr Date kOpen{-1, -1, -1}; // a segment without an end
+inline constexpr uint16_t kNone = kNoId; // no series link
 
 // One stored segment as the tests compare it.
 struct Segment {
@@ -42,7 +42,7 @@ public:
 // The notes list of one test with the series edits over it.
 class NoteSeriesModel {
 public:
-    static constexpr Date kFirstTuesday{3, 7, 2000};  // Tuesday 7 March 2000
+    static constexpr Date kFirstTuesday{3, 7, 2000}; // Tuesday 7 March 2000
 
     NoteSeriesModel();
 

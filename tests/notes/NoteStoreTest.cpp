@@ -102,17 +102,25 @@ TEST(NoteStore, EntryMessageSplitsTheYearOff)
         Chains after;
     };
     const Case cases[] = {
-        {"a middle year", kOpen, {6, 15, 2000},
+        {"a middle year",
+         kOpen,
+         {6, 15, 2000},
          {{{1, {6, 15, 1960}, {6, 15, 1999}, kNone, 2, 1, "", ""},
            {2, {6, 15, 2000}, {6, 15, 2000}, 1, 3, 1, "", "Party at noon"},
            {3, {6, 15, 2001}, kOpen, 2, kNone, 1, "", ""}}}},
-        {"the first year", kOpen, {6, 15, 1960},
+        {"the first year",
+         kOpen,
+         {6, 15, 1960},
          {{{1, {6, 15, 1960}, {6, 15, 1960}, kNone, 2, 1, "", "Party at noon"},
            {2, {6, 15, 1961}, kOpen, 1, kNone, 1, "", ""}}}},
-        {"the last year", {6, 15, 2005}, {6, 15, 2005},
+        {"the last year",
+         {6, 15, 2005},
+         {6, 15, 2005},
          {{{1, {6, 15, 1960}, {6, 15, 2004}, kNone, 2, 1, "", ""},
            {2, {6, 15, 2005}, {6, 15, 2005}, 1, kNone, 1, "", "Party at noon"}}}},
-        {"the only year", {6, 15, 1960}, {6, 15, 1960},
+        {"the only year",
+         {6, 15, 1960},
+         {6, 15, 1960},
          {{{1, {6, 15, 1960}, {6, 15, 1960}, kNone, kNone, 1, "", "Party at noon"}}}},
     };
     for (const Case& c : cases) {

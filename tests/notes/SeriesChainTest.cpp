@@ -16,6 +16,6 @@ TEST(SeriesChain, FirstStartAndFinalEndSpanTheChain)
         EXPECT_EQ(chain.firstStart(*model.notes.lookup(id)), static_cast<uint32_t>(toJulian(3, 7, 2000)));
         EXPECT_EQ(chain.finalEnd(*model.notes.lookup(id)), static_cast<uint32_t>(toJulian(4, 25, 2000)));
     }
-    model.notes.lookup(2)->seriesNextId = 40;  // a link to a note that is gone ends the chain there
+    model.notes.lookup(2)->seriesNextId = 40; // a link to a note that is gone ends the chain there
     EXPECT_EQ(chain.finalEnd(*model.notes.lookup(1)), static_cast<uint32_t>(toJulian(3, 21, 2000)));
 }

@@ -35,7 +35,8 @@ TEST_F(InstallFoldersTest, MissingFoldersStopWithTheirMessage)
     set(settings::kInstallPath, "/opt/almanora");
     set(settings::kDataPath, "");
     EXPECT_FALSE(readInstallFolders(settings, messages));
-    EXPECT_EQ(messages.shownIds(), (std::vector<int>{kNoInstallPathMessage, kNoInstallPathMessage, kNoDataPathMessage}));
+    EXPECT_EQ(messages.shownIds(),
+              (std::vector<int>{kNoInstallPathMessage, kNoInstallPathMessage, kNoDataPathMessage}));
 }
 
 // A folder with or without its trailing separator names the same folder; a "\" counts as one.

@@ -15,7 +15,8 @@ class InstallSettingsTest : public ::testing::Test {
 protected:
     std::string read(const StringSetting& setting) const
     {
-        const std::optional<platform::RegistryValue> value = registry.value(CSettings::sectionKey(setting.section), setting.name);
+        const std::optional<platform::RegistryValue> value =
+            registry.value(CSettings::sectionKey(setting.section), setting.name);
         return value ? value->text : std::string("(missing)");
     }
 
@@ -44,7 +45,7 @@ TEST_F(InstallSettingsTest, AFirstInstallationWritesEveryFolder)
     EXPECT_EQ(read(settings::kExecutablePath), locations.installFolder + "/");
     EXPECT_EQ(read(settings::kDataPath), locations.dataFolder + "/");
     EXPECT_EQ(read(settings::kHelpPath), locations.helpFolder + "/");
-    struct stat info {};
+    struct stat info { };
     ASSERT_EQ(::stat(locations.dataFolder.c_str(), &info), 0);
     EXPECT_TRUE(S_ISDIR(info.st_mode));
     EXPECT_EQ(info.st_mode & 0777, 0700u);
@@ -60,7 +61,8 @@ TEST_F(InstallSettingsTest, ALaterInstallationWritesOnlyWhatIsMissing)
     CInstallSettings install(registry);
     const auto written = install.writeMissing(locations);
     ASSERT_TRUE(written) << install.error();
-    EXPECT_EQ(*written, (std::vector<std::string>{"Installer\\InstallPath", "Installer\\VEVExecutablePath", "Paths\\VEVHelpPath"}));
+    EXPECT_EQ(*written, (std::vector<std::string>{"Installer\\InstallPath", "Installer\\VEVExecutablePath",
+                                                  "Paths\\VEVHelpPath"}));
     EXPECT_EQ(read(settings::kDataPath), ownData);
     EXPECT_TRUE(std::filesystem::is_directory(ownData));
     EXPECT_FALSE(std::filesystem::exists(locations.dataFolder));

@@ -11,30 +11,19 @@ TEST(PlannerMode, ReadsTheFirstSwitchOnly)
         const char* commandLine;
         PlannerMode mode;
     } cases[] = {
-        {"", PlannerMode::Interactive},
-        {"-r", PlannerMode::Reminder},
-        {"-R", PlannerMode::Reminder},
-        {"-s", PlannerMode::SilentReminder},
-        {"-S", PlannerMode::SilentReminder},
-        {"-i", PlannerMode::Import},
-        {"-I", PlannerMode::Import},
-        {"-e", PlannerMode::Export},
-        {"-E", PlannerMode::Export},
-        {"-m", PlannerMode::CardProgram},
-        {"-M", PlannerMode::CardProgram},
-        {"-x", PlannerMode::Prepare},
-        {"-X", PlannerMode::Interactive},
-        {"-e -r", PlannerMode::Export},
-        {"-export", PlannerMode::Export},
-        {"/x -s", PlannerMode::SilentReminder},
-        {"a-b -r", PlannerMode::Interactive},
-        {"-", PlannerMode::Interactive},
-        {"r", PlannerMode::Interactive},
-        {"-q -x", PlannerMode::Interactive},
+        {"", PlannerMode::Interactive},       {"-r", PlannerMode::Reminder},
+        {"-R", PlannerMode::Reminder},        {"-s", PlannerMode::SilentReminder},
+        {"-S", PlannerMode::SilentReminder},  {"-i", PlannerMode::Import},
+        {"-I", PlannerMode::Import},          {"-e", PlannerMode::Export},
+        {"-E", PlannerMode::Export},          {"-m", PlannerMode::CardProgram},
+        {"-M", PlannerMode::CardProgram},     {"-x", PlannerMode::Prepare},
+        {"-X", PlannerMode::Interactive},     {"-e -r", PlannerMode::Export},
+        {"-export", PlannerMode::Export},     {"/x -s", PlannerMode::SilentReminder},
+        {"a-b -r", PlannerMode::Interactive}, {"-", PlannerMode::Interactive},
+        {"r", PlannerMode::Interactive},      {"-q -x", PlannerMode::Interactive},
         {"--x", PlannerMode::Interactive},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(plannerModeOf(c.commandLine), c.mode) << '"' << c.commandLine << '"';
+    for (const auto& c : cases) EXPECT_EQ(plannerModeOf(c.commandLine), c.mode) << '"' << c.commandLine << '"';
 }
 
 TEST(PlannerMode, JoinsTheArgumentsIntoOneCommandLine)

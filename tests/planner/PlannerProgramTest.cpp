@@ -33,8 +33,7 @@ bool eventually(const std::function<bool()>& condition, std::chrono::millisecond
 {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
+        if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(20ms);
     }
     return true;
@@ -51,8 +50,7 @@ protected:
 
     void TearDown() override
     {
-        for (const pid_t pid : helpers)
-            ::kill(pid, SIGKILL);
+        for (const pid_t pid : helpers) ::kill(pid, SIGKILL);
     }
 
     // What the installation step writes: the planner's folder, the data folder, the help folder.
@@ -70,7 +68,8 @@ protected:
         ASSERT_TRUE(registry.setString(CSettings::sectionKey(setting.section), setting.name, value));
     }
 
-    std::unique_ptr<PlannerProcess> start(const std::vector<std::string>& arguments, const std::string& program = kPlanner)
+    std::unique_ptr<PlannerProcess> start(const std::vector<std::string>& arguments,
+                                          const std::string& program = kPlanner)
     {
         const std::vector<std::string> environment{
             "XDG_RUNTIME_DIR=" + runtime,
@@ -80,7 +79,8 @@ protected:
             "ALMANORA_MESSAGE_ANSWER=ok",
             "QT_QPA_PLATFORM=offscreen",
         };
-        return std::make_unique<PlannerProcess>(program, arguments, environment, temp.file("stderr-" + std::to_string(++runs)));
+        return std::make_unique<PlannerProcess>(program, arguments, environment,
+                                                temp.file("stderr-" + std::to_string(++runs)));
     }
 
     platform::WindowFinder finder() const { return platform::WindowFinder(runtime + "/almanora"); }
@@ -89,7 +89,8 @@ protected:
     platform::WindowHandle startCardProgram()
     {
         ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-        const platform::ProcessStart started = platform::startProcess(kHelper + " ZandorQuilleryClass \"Zandor Quillery\"");
+        const platform::ProcessStart started =
+            platform::startProcess(kHelper + " ZandorQuilleryClass \"Zandor Quillery\"");
         EXPECT_TRUE(started.started());
         helpers.push_back(started.pid);
         std::optional<platform::WindowHandle> window;
@@ -170,7 +171,8 @@ TEST_F(PlannerProgram, ModesOfLaterIssuesStartNothing)
     for (const char* mode : {"-r", "-S", "-i", "-E"}) {
         const std::unique_ptr<PlannerProcess> planner = start({mode});
         EXPECT_EQ(planner->waitForExit(60s), 2) << mode;
-        EXPECT_NE(planner->standardError().find("is not available yet."), std::string::npos) << planner->standardError();
+        EXPECT_NE(planner->standardError().find("is not available yet."), std::string::npos)
+            << planner->standardError();
     }
     EXPECT_FALSE(dataFileExists("PLANR32.DAT"));
 }

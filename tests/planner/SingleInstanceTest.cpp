@@ -32,8 +32,7 @@ protected:
 
     void TearDown() override
     {
-        for (const pid_t pid : helpers)
-            ::kill(pid, SIGKILL);
+        for (const pid_t pid : helpers) ::kill(pid, SIGKILL);
     }
 
     // Starts a helper showing one window; waits until it can be found.

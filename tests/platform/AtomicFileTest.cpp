@@ -26,18 +26,15 @@ std::string readText(const std::string& path)
 size_t entryCount(const std::string& folder)
 {
     size_t count = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder))
-        ++count;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++count;
     return count;
 }
 
 int replace(const std::string& target, const std::string& contents, const std::string& backup = {})
 {
     AtomicFile file(target);
-    if (const int error = file.create())
-        return error;
-    if (const int error = file.write(contents.data(), contents.size()))
-        return error;
+    if (const int error = file.create()) return error;
+    if (const int error = file.write(contents.data(), contents.size())) return error;
     return file.commit(backup);
 }
 
@@ -55,7 +52,7 @@ TEST_F(AtomicFileTest, ReplacesTheTargetKeepingItsPermissions)
     ::chmod(target.c_str(), 0640);
     ASSERT_EQ(replace(target, "new"), 0);
     EXPECT_EQ(readText(target), "new");
-    struct stat info {};
+    struct stat info { };
     ASSERT_EQ(::stat(target.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
     EXPECT_EQ(entryCount(folder.path()), 1u);
@@ -80,12 +77,9 @@ TEST_F(AtomicFileTest, AFailingStepChangesNothing)
     const std::string target = folder.write("PLANR32.DAT", "kept");
     const std::string backup = folder.write("PLANR32.BAK", "older");
     const AtomicFileFault faults[] = {
-        {AtomicFileFault::Step::Create, EACCES, 0},
-        {AtomicFileFault::Step::Write, ENOSPC, 0},
-        {AtomicFileFault::Step::Write, ENOSPC, 5},
-        {AtomicFileFault::Step::Sync, EIO, 0},
-        {AtomicFileFault::Step::Backup, EIO, 0},
-        {AtomicFileFault::Step::Rename, EXDEV, 0},
+        {AtomicFileFault::Step::Create, EACCES, 0}, {AtomicFileFault::Step::Write, ENOSPC, 0},
+        {AtomicFileFault::Step::Write, ENOSPC, 5},  {AtomicFileFault::Step::Sync, EIO, 0},
+        {AtomicFileFault::Step::Backup, EIO, 0},    {AtomicFileFault::Step::Rename, EXDEV, 0},
     };
     for (const AtomicFileFault& fault : faults) {
         AtomicFile::injectFault(fault);

@@ -16,8 +16,7 @@ namespace platform {
 void PrintTo(const CommandLineReading& reading, std::ostream* out)
 {
     *out << '[' << reading.program << ']';
-    for (const std::string& argument : reading.arguments)
-        *out << " [" << argument << ']';
+    for (const std::string& argument : reading.arguments) *out << " [" << argument << ']';
 }
 } // namespace platform
 
@@ -42,8 +41,7 @@ TEST(CommandLine, SplitsArgumentsByTheRuntimeRules)
         {"C:\\Folder\\ -x", {"C:\\Folder\\", "-x"}},
         {"tab\tseparated", {"tab", "separated"}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(splitArguments(c.text), c.expected) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(splitArguments(c.text), c.expected) << c.text;
 }
 
 // An unquoted program may hold blanks: every cut at a blank is a reading, shortest first.

@@ -70,8 +70,7 @@ TEST(FileNames, FolderOfCutsAtTheLastSeparator)
         {"planner", ""},
         {"", ""},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(platform::folderOf(c.path), c.expected) << "path " << c.path;
+    for (const auto& c : cases) EXPECT_EQ(platform::folderOf(c.path), c.expected) << "path " << c.path;
 }
 
 TEST(FileNames, RunningProgramFolderIsWhereTheTestProgramLies)

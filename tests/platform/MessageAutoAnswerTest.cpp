@@ -46,7 +46,8 @@ TEST_F(MessageAutoAnswerTest, WritesOneLinePerMessage)
 {
     ::setenv(platform::kMessageAnswerVariable, "ok", 1);
     ::testing::internal::CaptureStderr();
-    automaticAnswer(5447, "You managed to create a bad family record.\r\nPlease notify Development.", MessageButtons::Ok);
+    automaticAnswer(5447, "You managed to create a bad family record.\r\nPlease notify Development.",
+                    MessageButtons::Ok);
     automaticAnswer(0, "built", MessageButtons::Ok);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
               "message 5447: You managed to create a bad family record.  Please notify Development.\n"

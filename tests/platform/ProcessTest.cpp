@@ -28,8 +28,7 @@ std::vector<std::string> probeReport(const std::string& path)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     std::vector<std::string> lines;
     std::ifstream in(path);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
 }
 
@@ -52,11 +51,11 @@ protected:
 TEST_F(ProcessStartTest, StartsDetachedWithArgumentsAndWorkingFolder)
 {
     const std::string report = temp.file("report");
-    const platform::ProcessStart start =
-        startProcess(kProbe + " " + report + " -s \"two words\" a\\\"b", temp.path());
+    const platform::ProcessStart start = startProcess(kProbe + " " + report + " -s \"two words\" a\\\"b", temp.path());
     ASSERT_TRUE(start.started()) << start.code;
     EXPECT_GT(start.pid, 0);
-    EXPECT_EQ(probeReport(report), (std::vector<std::string>{std::filesystem::canonical(temp.path()).string(), "-s", "two words", "a\"b"}));
+    EXPECT_EQ(probeReport(report),
+              (std::vector<std::string>{std::filesystem::canonical(temp.path()).string(), "-s", "two words", "a\"b"}));
 }
 
 // Command lines are built unquoted: a folder with blanks and a Windows program name still

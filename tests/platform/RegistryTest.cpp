@@ -94,12 +94,11 @@ TEST(Registry, WritesTheExportStyle)
     ASSERT_TRUE(registry.setString(key, "Path \"q\"", "C:\\Data\\ \"old\" é"));
     ASSERT_TRUE(registry.setDword(key, "Count", 0xBEEF));
     ASSERT_TRUE(registry.setString(key, "", "default"));
-    EXPECT_EQ(readText(registry.filePath()),
-              "[HKEY_LOCAL_MACHINE]\n\n"
-              "[HKEY_LOCAL_MACHINE\\Software]\n"
-              "\"Path \\\"q\\\"\"=\"C:\\\\Data\\\\ \\\"old\\\" é\"\n"
-              "\"Count\"=dword:0000beef\n"
-              "@=\"default\"\n\n");
+    EXPECT_EQ(readText(registry.filePath()), "[HKEY_LOCAL_MACHINE]\n\n"
+                                             "[HKEY_LOCAL_MACHINE\\Software]\n"
+                                             "\"Path \\\"q\\\"\"=\"C:\\\\Data\\\\ \\\"old\\\" é\"\n"
+                                             "\"Count\"=dword:0000beef\n"
+                                             "@=\"default\"\n\n");
     EXPECT_EQ(registry.value(key, "Path \"q\""), text("Path \"q\"", "C:\\Data\\ \"old\" é"));
 }
 
@@ -107,25 +106,24 @@ TEST(Registry, WritesTheExportStyle)
 TEST(Registry, SkipsDamagedLines)
 {
     TempFolder folder;
-    const std::string path = folder.write("registry.reg",
-        "Windows Registry Editor Version 5.00\r\n"
-        "\"Orphan\"=dword:00000001\r\n"
-        "\r\n"
-        "[HKEY_LOCAL_MACHINE\\Software]\r\n"
-        "\"Good\"=dword:0000002A\r\n"
-        "\"NoEnd=\"x\"\r\n"
-        "\"BadEscape\"=\"a\\tb\"\r\n"
-        "\"TooLong\"=dword:123456789\r\n"
-        "\"NotHex\"=dword:12g4\r\n"
-        "\"Binary\"=hex:01,02\r\n"
-        "\"Trailing\"=\"x\" y\r\n"
-        "garbage\r\n"
-        "[HKEY_LOCAL_MACHINE\\\\Broken]\r\n"
-        "\"Lost\"=dword:00000001\r\n"
-        "[HKEY_LOCAL_MACHINE\\Software\r\n"
-        "\"AlsoLost\"=dword:00000001\r\n"
-        "[hkey_local_machine\\SOFTWARE]\r\n"
-        "\"Text\"=\"a \\\"b\\\" \\\\c\"\r\n");
+    const std::string path = folder.write("registry.reg", "Windows Registry Editor Version 5.00\r\n"
+                                                          "\"Orphan\"=dword:00000001\r\n"
+                                                          "\r\n"
+                                                          "[HKEY_LOCAL_MACHINE\\Software]\r\n"
+                                                          "\"Good\"=dword:0000002A\r\n"
+                                                          "\"NoEnd=\"x\"\r\n"
+                                                          "\"BadEscape\"=\"a\\tb\"\r\n"
+                                                          "\"TooLong\"=dword:123456789\r\n"
+                                                          "\"NotHex\"=dword:12g4\r\n"
+                                                          "\"Binary\"=hex:01,02\r\n"
+                                                          "\"Trailing\"=\"x\" y\r\n"
+                                                          "garbage\r\n"
+                                                          "[HKEY_LOCAL_MACHINE\\\\Broken]\r\n"
+                                                          "\"Lost\"=dword:00000001\r\n"
+                                                          "[HKEY_LOCAL_MACHINE\\Software\r\n"
+                                                          "\"AlsoLost\"=dword:00000001\r\n"
+                                                          "[hkey_local_machine\\SOFTWARE]\r\n"
+                                                          "\"Text\"=\"a \\\"b\\\" \\\\c\"\r\n");
     Registry registry(path);
     const RegistryKeyPath key{"HKEY_LOCAL_MACHINE", "Software"};
     EXPECT_EQ(registry.valueAt(key, 0), dword("Good", 42));
@@ -139,7 +137,7 @@ TEST(Registry, RefusesWhatTheFileCannotHold)
     TempFolder folder;
     Registry registry(folder.file("registry.reg"));
     const RegistryKeyPath key{"HKEY_LOCAL_MACHINE", "Software"};
-    EXPECT_FALSE(registry.setDword(key, "Before", 1));  // the key must be opened first
+    EXPECT_FALSE(registry.setDword(key, "Before", 1)); // the key must be opened first
     EXPECT_FALSE(registry.createKey({"HKEY_LOCAL_MACHINE", "a\\b"}));
     EXPECT_FALSE(registry.createKey({"HKEY_LOCAL_MACHINE", ""}));
     EXPECT_FALSE(registry.createKey({}));
@@ -169,7 +167,7 @@ TEST(Registry, UnwritableFileStillReads)
 {
     TempFolder folder;
     const std::string path = folder.write("registry.reg", "[HKEY_LOCAL_MACHINE\\Software]\n\"A\"=dword:00000001\n");
-    std::filesystem::create_directory(folder.file("registry.reg.lock"));  // the lock cannot be taken
+    std::filesystem::create_directory(folder.file("registry.reg.lock")); // the lock cannot be taken
     Registry registry(path);
     EXPECT_TRUE(registry.createKey({"HKEY_LOCAL_MACHINE", "Software"}));
     EXPECT_EQ(registry.value({"HKEY_LOCAL_MACHINE", "Software"}, "A"), dword("A", 1));
@@ -202,8 +200,14 @@ TEST(Registry, DefaultFileFollowsTheEnvironment)
     EXPECT_EQ(Registry::defaultFilePath(), "/home/ann/.config/almanora/registry.reg");
 
     if (savedRegistry) setenv("ALMANORA_REGISTRY", keepRegistry.c_str(), 1);
-    if (savedConfig) setenv("XDG_CONFIG_HOME", keepConfig.c_str(), 1); else unsetenv("XDG_CONFIG_HOME");
-    if (savedHome) setenv("HOME", keepHome.c_str(), 1); else unsetenv("HOME");
+    if (savedConfig)
+        setenv("XDG_CONFIG_HOME", keepConfig.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
+    if (savedHome)
+        setenv("HOME", keepHome.c_str(), 1);
+    else
+        unsetenv("HOME");
 }
 
 // Two programs storing different values at the same moment: the lock and the fresh read of
@@ -223,8 +227,7 @@ TEST(Registry, TwoProcessesWritingAtOnceLoseNothing)
     Registry registry(path);
     for (uint32_t i = 0; i < kWrites; ++i)
         allStored = registry.setDword(key, prefix + std::to_string(i), i) && allStored;
-    if (child == 0)
-        _exit(allStored ? 0 : 1);
+    if (child == 0) _exit(allStored ? 0 : 1);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
@@ -235,7 +238,6 @@ TEST(Registry, TwoProcessesWritingAtOnceLoseNothing)
             EXPECT_EQ(registry.value(key, who + std::to_string(i)), dword(who + std::to_string(i), i));
     }
     size_t count = 0;
-    while (registry.valueAt(key, count))
-        ++count;
+    while (registry.valueAt(key, count)) ++count;
     EXPECT_EQ(count, 2 * kWrites);
 }

@@ -1,10 +1,10 @@
 // Finding and steering the windows of another process: the helper program announces one
 // window, this test process finds it and asks it to change.
 
+#include "platform/WindowFinder.h"
 #include "platform/LocalExchange.h"
 #include "platform/Process.h"
 #include "platform/RuntimeFolder.h"
-#include "platform/WindowFinder.h"
 #include "platform/WindowProtocol.h"
 
 #include "tests/support/TempFolder.h"
@@ -38,8 +38,7 @@ bool eventually(const std::function<bool()>& condition)
 {
     const auto deadline = std::chrono::steady_clock::now() + 15s;
     while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
+        if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(20ms);
     }
     return true;
@@ -78,8 +77,7 @@ protected:
 
     void TearDown() override
     {
-        for (const pid_t pid : helpers)
-            ::kill(pid, SIGKILL);
+        for (const pid_t pid : helpers) ::kill(pid, SIGKILL);
     }
 
     // Starts a helper with one window; waits until it answers for it.
@@ -101,8 +99,7 @@ protected:
     std::string titleOf(const WindowHandle& handle) const
     {
         for (const FoundWindow& window : finder().windows()) {
-            if (window.handle == handle)
-                return window.title;
+            if (window.handle == handle) return window.title;
         }
         return {};
     }
@@ -117,7 +114,7 @@ protected:
 TEST_F(WindowsAcrossProcesses, FindsByClassAndTitleIgnoringCase)
 {
     const WindowHandle handle = startHelper("ZandorQuilleryClass", "Zandor Quillery");
-    struct stat info {};
+    struct stat info { };
     ASSERT_EQ(::stat(folder.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
     const WindowFinder windows = finder();
@@ -204,7 +201,7 @@ TEST(RuntimeFolder, IsMadePrivateOrRefused)
     std::filesystem::create_directory(open);
     ::chmod(open.c_str(), 0755);
     ASSERT_EQ(platform::ensurePrivateFolder(open), open);
-    struct stat info {};
+    struct stat info { };
     ASSERT_EQ(::stat(open.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
 

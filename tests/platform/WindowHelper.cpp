@@ -36,13 +36,11 @@ private:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    if (argc < 3)
-        return 1;
+    if (argc < 3) return 1;
     ReportingWindow window(QString::fromLocal8Bit(argv[2]));
     platform::setWindowClass(&window, argv[1]);
     window.show();
     platform::WindowAnnouncer announcer;
-    if (!announcer.start())
-        return 1;
+    if (!announcer.start()) return 1;
     return QApplication::exec();
 }

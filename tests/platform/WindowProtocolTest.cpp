@@ -30,21 +30,30 @@ TEST(WindowProtocol, RequestsSurviveTheirLine)
 TEST(WindowProtocol, RefusesMalformedLines)
 {
     const char* lines[] = {
-        "", "lis", "list\t1", "maximize", "maximize\t", "maximize\t-1", "maximize\t 1", "maximize\t1x",
-        "maximize\t99999999999999999999999", "post\t1", "post\t1\t", "post\t1\tbad\\q", "post\t1\tend\\",
+        "",
+        "lis",
+        "list\t1",
+        "maximize",
+        "maximize\t",
+        "maximize\t-1",
+        "maximize\t 1",
+        "maximize\t1x",
+        "maximize\t99999999999999999999999",
+        "post\t1",
+        "post\t1\t",
+        "post\t1\tbad\\q",
+        "post\t1\tend\\",
         "front\t1\textra",
     };
-    for (const char* line : lines)
-        EXPECT_FALSE(protocol::decodeRequest(line)) << line;
+    for (const char* line : lines) EXPECT_FALSE(protocol::decodeRequest(line)) << line;
     const char* entries[] = {"", "1\tclass", "x\tclass\ttitle", "1\tclass\ttitle\tmore", "1\tcl\\ass\ttitle"};
-    for (const char* line : entries)
-        EXPECT_FALSE(protocol::decodeEntry(line)) << line;
+    for (const char* line : entries) EXPECT_FALSE(protocol::decodeEntry(line)) << line;
 }
 
 TEST(WindowProtocol, EntriesAreCutAtACharacterBoundary)
 {
     std::string title(protocol::kMaxFieldBytes - 1, 'a');
-    title += "\xC3\xA9\xC3\xA9";  // the first two-byte character straddles the limit
+    title += "\xC3\xA9\xC3\xA9"; // the first two-byte character straddles the limit
     const std::optional<protocol::WindowEntry> entry =
         protocol::decodeEntry(protocol::encodeEntry({7, "Dive\tDialogClass", title}));
     ASSERT_TRUE(entry);
@@ -57,6 +66,7 @@ TEST(WindowProtocol, SocketNamesCarryTheProcess)
 {
     EXPECT_EQ(protocol::socketPath("/run/user/1000/almanora", 4242), "/run/user/1000/almanora/4242.windows");
     EXPECT_EQ(protocol::pidOfSocketName("4242.windows"), 4242);
-    for (const char* name : {"0.windows", "-3.windows", ".windows", "42.window", "42", "x42.windows", "4242.windows.old"})
+    for (const char* name :
+         {"0.windows", "-3.windows", ".windows", "42.window", "42", "x42.windows", "4242.windows.old"})
         EXPECT_FALSE(protocol::pidOfSocketName(name)) << name;
 }

@@ -21,12 +21,12 @@ ReminderModel::ReminderModel()
     definitions.add(CEvent::personDate("Birthday", CEvent::kPersonDate, CEvent::kBirthdayId));
     definitions.add(CEvent::personDate("Anniversary", CEvent::kPersonDate, CEvent::kAnniversaryId));
     definitions.add(CEvent::fixedDate("Independence Day", CEvent::kHoliday, 7, 4, kIndependenceDay, 7));
-    definitions.add(CEvent::nthWeekdayDate("Thanksgiving", CEvent::kHoliday | CEvent::kNthWeekday, 4, 4, 11,
-                                           kThanksgiving));
+    definitions.add(
+        CEvent::nthWeekdayDate("Thanksgiving", CEvent::kHoliday | CEvent::kNthWeekday, 4, 4, 11, kThanksgiving));
 }
 
-uint16_t ReminderModel::addPerson(const std::string& first, const std::string& last, Date birthday,
-                                  Date anniversary, uint16_t flags)
+uint16_t ReminderModel::addPerson(const std::string& first, const std::string& last, Date birthday, Date anniversary,
+                                  uint16_t flags)
 {
     const uint16_t id = people.allocateId();
     auto person = std::make_unique<CPerson>(first, last, "", "", flags, 1, id);
@@ -42,12 +42,11 @@ CReminder& ReminderModel::addNote(CReminder note)
     return *notes.add(std::make_unique<CReminder>(std::move(note)));
 }
 
-CReminder& ReminderModel::personDateNote(uint16_t eventId, std::vector<uint16_t> personIds,
-                                         int16_t noticeDays)
+CReminder& ReminderModel::personDateNote(uint16_t eventId, std::vector<uint16_t> personIds, int16_t noticeDays)
 {
     const CPerson& first = *people.lookup(personIds.front());
-    const Date date = fromJulian(static_cast<int32_t>(
-        eventId == CEvent::kBirthdayId ? first.birthday : first.anniversary));
+    const Date date =
+        fromJulian(static_cast<int32_t>(eventId == CEvent::kBirthdayId ? first.birthday : first.anniversary));
     CReminder note(kNoId, eventId, date.month, date.day, date.year, CEvent::kPersonDate,
                    static_cast<uint16_t>(noticeDays), 0);
     for (const uint16_t id : personIds) {
@@ -67,8 +66,7 @@ CReminder& ReminderModel::plainNote(int repeat, Date start, int16_t noticeDays, 
 CReminder& ReminderModel::holidayNote(uint16_t definitionId)
 {
     const CEvent& definition = *definitions.lookup(definitionId);
-    CReminder note(kNoId, definition, static_cast<uint16_t>(definition.kind | CReminder::kHolidayOwnNote),
-                   0, 0, dates);
+    CReminder note(kNoId, definition, static_cast<uint16_t>(definition.kind | CReminder::kHolidayOwnNote), 0, 0, dates);
     note.remind = 0;
     note.subject = definition.name;
     return addNote(std::move(note));

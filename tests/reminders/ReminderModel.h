@@ -21,9 +21,9 @@ inline void PrintTo(const Date& date, std::ostream* out)
 }
 
 // Definitions of the small catalogue the reminder tests use.
-inline constexpr uint16_t kIndependenceDay = 3;  // 4 July every year
-inline constexpr uint16_t kThanksgiving = 4;     // fourth Thursday of November
-inline constexpr uint16_t kNoDefinition = 90;    // no definition has this ID
+inline constexpr uint16_t kIndependenceDay = 3; // 4 July every year
+inline constexpr uint16_t kThanksgiving = 4;    // fourth Thursday of November
+inline constexpr uint16_t kNoDefinition = 90;   // no definition has this ID
 
 // Dates of that catalogue, by definition ID.
 class TestDefinitionDates : public DefinitionDates {

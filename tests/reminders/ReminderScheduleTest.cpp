@@ -40,10 +40,10 @@ struct DueCase {
 // and on the event's own day only when that day counts.
 TEST_F(ReminderScheduleTest, DueOnTheNoticeDaysBeforeTheEvent)
 {
-    const CReminder& leapDay = model.personDateNote(
-        CEvent::kBirthdayId, {model.addPerson("Lena", "Berg", {2, 29, 1960})}, 3);
-    const CReminder& january = model.personDateNote(
-        CEvent::kBirthdayId, {model.addPerson("Jan", "Ode", {1, 3, 1970})}, 5);
+    const CReminder& leapDay =
+        model.personDateNote(CEvent::kBirthdayId, {model.addPerson("Lena", "Berg", {2, 29, 1960})}, 3);
+    const CReminder& january =
+        model.personDateNote(CEvent::kBirthdayId, {model.addPerson("Jan", "Ode", {1, 3, 1970})}, 5);
     const CReminder& monthly = model.plainNote(5, {11, 2, 2000}, 5);
     const CReminder& weekly = model.plainNote(9, {3, 7, 2000}, 2);
     const CReminder& noNotice = model.plainNote(2, {5, 10, 2000}, 0);
@@ -52,25 +52,57 @@ TEST_F(ReminderScheduleTest, DueOnTheNoticeDaysBeforeTheEvent)
     model.notes.lookup(ended.id)->endDate = static_cast<uint32_t>(toJulian(5, 10, 2000));
 
     const DueCase cases[] = {
-        {"leap-day birthday, common year", &leapDay, {2, 20, 2001}, {3, 5, 2001}, false,
+        {"leap-day birthday, common year",
+         &leapDay,
+         {2, 20, 2001},
+         {3, 5, 2001},
+         false,
          {{2, 25, 2001}, {2, 26, 2001}, {2, 27, 2001}}},
-        {"leap-day birthday, common year, the day counts", &leapDay, {2, 20, 2001}, {3, 5, 2001}, true,
+        {"leap-day birthday, common year, the day counts",
+         &leapDay,
+         {2, 20, 2001},
+         {3, 5, 2001},
+         true,
          {{2, 25, 2001}, {2, 26, 2001}, {2, 27, 2001}, {2, 28, 2001}}},
-        {"leap-day birthday, leap year", &leapDay, {2, 20, 2004}, {3, 5, 2004}, false,
+        {"leap-day birthday, leap year",
+         &leapDay,
+         {2, 20, 2004},
+         {3, 5, 2004},
+         false,
          {{2, 26, 2004}, {2, 27, 2004}, {2, 28, 2004}}},
-        {"leap-day birthday, leap year, the day counts", &leapDay, {2, 20, 2004}, {3, 5, 2004}, true,
+        {"leap-day birthday, leap year, the day counts",
+         &leapDay,
+         {2, 20, 2004},
+         {3, 5, 2004},
+         true,
          {{2, 26, 2004}, {2, 27, 2004}, {2, 28, 2004}, {2, 29, 2004}}},
-        {"3 January, seen from December", &january, {12, 20, 2000}, {1, 5, 2001}, false,
+        {"3 January, seen from December",
+         &january,
+         {12, 20, 2000},
+         {1, 5, 2001},
+         false,
          {{12, 29, 2000}, {12, 30, 2000}, {12, 31, 2000}, {1, 1, 2001}, {1, 2, 2001}}},
-        {"monthly on the 2nd", &monthly, {1, 20, 2001}, {2, 3, 2001}, false,
+        {"monthly on the 2nd",
+         &monthly,
+         {1, 20, 2001},
+         {2, 3, 2001},
+         false,
          {{1, 28, 2001}, {1, 29, 2001}, {1, 30, 2001}, {1, 31, 2001}, {2, 1, 2001}}},
-        {"weekly, across a month end", &weekly, {3, 27, 2000}, {4, 5, 2000}, false,
+        {"weekly, across a month end",
+         &weekly,
+         {3, 27, 2000},
+         {4, 5, 2000},
+         false,
          {{3, 27, 2000}, {4, 2, 2000}, {4, 3, 2000}}},
         {"no notice", &noNotice, {5, 1, 2001}, {5, 15, 2001}, false, {}},
         {"no notice, the day counts", &noNotice, {5, 1, 2001}, {5, 15, 2001}, true, {{5, 10, 2001}}},
         {"negative notice", &negativeNotice, {5, 1, 2001}, {5, 15, 2001}, false, {}},
         {"negative notice, the day counts", &negativeNotice, {5, 1, 2001}, {5, 15, 2001}, true, {{5, 10, 2001}}},
-        {"weekly until 10 May", &ended, {5, 1, 2000}, {5, 20, 2000}, false,
+        {"weekly until 10 May",
+         &ended,
+         {5, 1, 2000},
+         {5, 20, 2000},
+         false,
          {{5, 1, 2000}, {5, 6, 2000}, {5, 7, 2000}, {5, 8, 2000}}},
     };
     for (const DueCase& c : cases) {
@@ -84,8 +116,8 @@ TEST_F(ReminderScheduleTest, PersonDatesAreDueFromTheirYear)
     const CReminder& birthday = model.personDateNote(CEvent::kBirthdayId, {paul}, 3);
     CReminder& olderNote = model.personDateNote(CEvent::kBirthdayId, {paul}, 3);
     olderNote.startDate = static_cast<uint32_t>(toJulian(6, 15, 1900));
-    const CReminder& yearUnknown = model.personDateNote(
-        CEvent::kBirthdayId, {model.addPerson("Kim", "Oh", {6, 15, 1800})}, 3);
+    const CReminder& yearUnknown =
+        model.personDateNote(CEvent::kBirthdayId, {model.addPerson("Kim", "Oh", {6, 15, 1800})}, 3);
     const std::vector<Date> due1955{{6, 12, 1955}, {6, 13, 1955}, {6, 14, 1955}};
     const std::vector<Date> due1961{{6, 12, 1961}, {6, 13, 1961}, {6, 14, 1961}};
 
@@ -137,12 +169,12 @@ TEST_F(ReminderScheduleTest, NoEventIsNeverOnTheDay)
 // equal dates keep the list's order. Deferred, silent and suppressed reminders stay out.
 TEST_F(ReminderScheduleTest, TodaysListIsSortedAcrossTheYearEnd)
 {
-    const uint16_t secondOfJanuary = model.personDateNote(
-        CEvent::kBirthdayId, {model.addPerson("Al", "Ng", {1, 2, 1980})}, 7).id;
+    const uint16_t secondOfJanuary =
+        model.personDateNote(CEvent::kBirthdayId, {model.addPerson("Al", "Ng", {1, 2, 1980})}, 7).id;
     const uint16_t monthlyOnThe2nd = model.plainNote(5, {6, 2, 2000}, 5).id;
     const uint16_t today = model.plainNote(0, {12, 29, 2000}, 0).id;
-    const uint16_t newYearsEve = model.personDateNote(
-        CEvent::kBirthdayId, {model.addPerson("Bo", "Ek", {12, 31, 1975})}, 5).id;
+    const uint16_t newYearsEve =
+        model.personDateNote(CEvent::kBirthdayId, {model.addPerson("Bo", "Ek", {12, 31, 1975})}, 5).id;
     const uint16_t newYearsDay = model.plainNote(0, {1, 1, 2001}, 7).id;
     model.plainNote(0, {1, 3, 2002}, 7);
     const uint16_t deferred = model.plainNote(2, {12, 30, 1999}, 3).id;
@@ -211,8 +243,7 @@ TEST_F(ReminderScheduleTest, DayListsHoldTheNotesOfTheDayInListOrder)
               (std::vector<uint16_t>{tiedToJohn, plain.id, birthday}));
     EXPECT_EQ(idsOf(model.schedule.RemindersOnDate(7, 4, 2000, true)),
               (std::vector<uint16_t>{ownNote, tiedToJohn, plain.id, birthday}));
-    EXPECT_EQ(idsOf(model.schedule.RemindersOnDate(7, 4, 2001, false)),
-              (std::vector<uint16_t>{tiedToJohn, birthday}));
+    EXPECT_EQ(idsOf(model.schedule.RemindersOnDate(7, 4, 2001, false)), (std::vector<uint16_t>{tiedToJohn, birthday}));
     EXPECT_EQ(idsOf(model.schedule.HolidayRemindersOnDate(7, 4, 2000)), (std::vector<uint16_t>{ownNote, hidden}));
     EXPECT_EQ(idsOf(model.schedule.HolidayRemindersOnDate(11, 23, 2000)), std::vector<uint16_t>{thanksgiving});
     EXPECT_EQ(idsOf(model.schedule.RemindersOnDate(11, 23, 2000, true)), std::vector<uint16_t>{thanksgiving});
@@ -272,7 +303,8 @@ TEST_F(ReminderScheduleTest, ArbitraryNotesNeverFail)
     size_t answers = 0;
     for (const Date& date : dates) {
         setFixedToday(toJulian(date));
-        answers += model.schedule.DueToday(true).size() + model.schedule.DueOnDate(date.month, date.day, date.year).size() +
+        answers += model.schedule.DueToday(true).size() +
+                   model.schedule.DueOnDate(date.month, date.day, date.year).size() +
                    model.schedule.RemindersOnDate(date.month, date.day, date.year, true).size() +
                    model.schedule.HolidayRemindersOnDate(date.month, date.day, date.year).size();
         for (const auto& entry : model.notes.entries()) {

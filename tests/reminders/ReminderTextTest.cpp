@@ -42,9 +42,9 @@ protected:
     void expectDescribed(std::span<const DescribeCase> cases) const
     {
         for (const DescribeCase& c : cases) {
-            EXPECT_EQ(model.text.DescribeReminder(*c.note, c.date.month, c.date.day, c.date.year, c.fullNames,
-                                                  c.maxNames),
-                      c.text)
+            EXPECT_EQ(
+                model.text.DescribeReminder(*c.note, c.date.month, c.date.day, c.date.year, c.fullNames, c.maxNames),
+                c.text)
                 << c.rule;
         }
     }
@@ -115,7 +115,11 @@ TEST_F(ReminderTextTest, OtherNotesNameTheirSubjectAndPeople)
         {"people, full names", &lunch, {6, 1, 2000}, true, -1, "Lunch (John Smith, Ann Lee)"},
         {"household by its first name", &party, {6, 1, 2000}, true, -1, "Party (Smith, Ann Lee)"},
         {"at most two names", &crowd, {6, 1, 2000}, false, 2, "Picnic (John S., Mary s....)"},
-        {"as many names as there are", &crowd, {6, 1, 2000}, false, 5,
+        {"as many names as there are",
+         &crowd,
+         {6, 1, 2000},
+         false,
+         5,
          "Picnic (John S., Mary s., Ann L., Bob K., Émile Ø.)"},
         {"no names at all", &crowd, {6, 1, 2000}, false, 0, "Picnic (...)"},
         {"no people", &alone, {6, 1, 2000}, true, -1, "Dentist"},

@@ -18,7 +18,7 @@ platform::Registry registryIn(const TempFolder& folder)
     return platform::Registry(platform::Registry::defaultFilePath());
 }
 
-}  // namespace
+} // namespace
 
 CalendarModel::CalendarModel()
     : settings(registryIn(folder)),

@@ -1,18 +1,18 @@
 #include "CArrowButton.h"
 #include "CCalendarDlg.h"
 #include "CDetailsLines.h"
+#include "CMyEdit.h"
 #include "CNoteDlg.h"
 #include "CNoteListBox.h"
-#include "CMyEdit.h"
+#include "CRepeatNoteDlg.h"
 #include "CScreens.h"
 #include "CalendarIds.h"
 #include "CalendarModel.h"
 #include "Clock.h"
+#include "ControlIds.h"
 #include "DateText.h"
 #include "NoteIds.h"
 #include "RepeatNoteIds.h"
-#include "CRepeatNoteDlg.h"
-#include "ControlIds.h"
 #include "ScreenTestApp.h"
 
 #include <QLabel>
@@ -208,7 +208,7 @@ TEST_F(CalendarScreenTest, ClickingAHeadingKeepsThePreviousPick)
     const auto* holder = calendar.controlAs<CMyEdit>(m::kDetailsText);
     EXPECT_TRUE(holder->text().startsWith("DECEMBER 25, 2004\n\nDinner\n\nBring pie."));
 
-    for (const int row : {0, 1, 3, 4}) {  // heading, holiday, blank line, heading
+    for (const int row : {0, 1, 3, 4}) { // heading, holiday, blank line, heading
         clickRow(row);
         EXPECT_EQ(calendar.selectedListIndex(), 2) << row;
         EXPECT_EQ(list().currentRow(), 2) << row;
@@ -217,7 +217,7 @@ TEST_F(CalendarScreenTest, ClickingAHeadingKeepsThePreviousPick)
         EXPECT_EQ(calendar.details().selectedNote()->id, dinner.id) << row;
     }
 
-    clickRow(5);  // the birthday reminder
+    clickRow(5); // the birthday reminder
     EXPECT_EQ(calendar.details().selectedSection(), 2);
     EXPECT_TRUE(holder->text().startsWith("DECEMBER 26, 2004\n\nBob Lee - 40th Birthday"));
 }
@@ -259,7 +259,7 @@ TEST_F(CalendarScreenTest, NotePageOpensFromTheCalendar)
     };
 
     QTest::mouseClick(&calendar, Qt::LeftButton, {}, calendar.controlLayoutRect(m::kDetailsNote).center());
-    EXPECT_EQ(pages, 0);  // no note picked yet
+    EXPECT_EQ(pages, 0); // no note picked yet
 
     clickRow(2);
     expectPage("Dinner", {12, 25, 2004});

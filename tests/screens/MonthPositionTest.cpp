@@ -14,14 +14,10 @@ TEST(MonthPosition, StepsStayWithinEighteenHundredAndTwentyOneHundred)
         bool moved;
     };
     const Case cases[] = {
-        {{12, 2004}, 1, 0, {1, 2005}, true},
-        {{1, 2005}, -1, 0, {12, 2004}, true},
-        {{1, 1800}, -1, 0, {1, 1800}, false},
-        {{12, 2100}, 1, 0, {12, 2100}, false},
-        {{2, 1800}, 0, -1, {2, 1800}, false},
-        {{11, 2100}, 0, 1, {11, 2100}, false},
-        {{7, 2099}, 0, 1, {7, 2100}, true},
-        {{7, 1801}, 0, -1, {7, 1800}, true},
+        {{12, 2004}, 1, 0, {1, 2005}, true},  {{1, 2005}, -1, 0, {12, 2004}, true},
+        {{1, 1800}, -1, 0, {1, 1800}, false}, {{12, 2100}, 1, 0, {12, 2100}, false},
+        {{2, 1800}, 0, -1, {2, 1800}, false}, {{11, 2100}, 0, 1, {11, 2100}, false},
+        {{7, 2099}, 0, 1, {7, 2100}, true},   {{7, 1801}, 0, -1, {7, 1800}, true},
     };
     for (const Case& c : cases) {
         CMonthPosition position = c.from;

@@ -13,10 +13,8 @@ TEST(MsgRepeatNoteTest, EachButtonEndsWithItsResult)
 {
     screenTestApp();
     using D = CMsgRepeatNoteDlg;
-    const std::pair<int, int> cases[] = {{D::kTodayOnly, 1317},
-                                         {D::kThisDateForward, 1318},
-                                         {D::kIgnoreChangesButton, 3},
-                                         {D::kCancel, 2}};
+    const std::pair<int, int> cases[] = {
+        {D::kTodayOnly, 1317}, {D::kThisDateForward, 1318}, {D::kIgnoreChangesButton, 3}, {D::kCancel, 2}};
     for (const auto& [button, result] : cases) {
         D question(nullptr);
         question.show();
@@ -40,4 +38,4 @@ TEST(MsgRepeatNoteTest, EachButtonEndsWithItsResult)
     EXPECT_EQ(question.result(), D::kCancel);
 }
 
-}  // namespace
+} // namespace

@@ -3,9 +3,9 @@
 #include "CMsgRepeatNoteDlg.h"
 #include "CMyEdit.h"
 #include "CNoteDlg.h"
+#include "CRepeatNoteDlg.h"
 #include "CScreens.h"
 #include "CSeriesChain.h"
-#include "CRepeatNoteDlg.h"
 #include "CalendarModel.h"
 #include "ControlIds.h"
 #include "NoteIds.h"
@@ -264,7 +264,7 @@ TEST_F(NoteDlgTest, HomeButtonAsksTheSeriesQuestion)
 {
     struct Case {
         int button;
-        std::vector<bool> changed;  // the saved series afterwards, first to last: new subject or not
+        std::vector<bool> changed; // the saved series afterwards, first to last: new subject or not
         bool pageStays;
     };
     const Case cases[] = {
@@ -303,7 +303,7 @@ TEST_F(NoteDlgTest, DeleteButtonsAskFirstAndSave)
 {
     struct Case {
         int button;
-        std::vector<std::pair<uint32_t, uint32_t>> left;  // the saved series afterwards
+        std::vector<std::pair<uint32_t, uint32_t>> left; // the saved series afterwards
     };
     const Case cases[] = {
         {n::kDeleteForward, {{day(1, 5, 2005), day(1, 12, 2005)}}},
@@ -420,7 +420,8 @@ TEST_F(NoteDlgTest, ScreenshotAt1024x768)
 {
     CNoteDlg& note = addNote({12, 24, 2004}, 3);
     note.controlAs<CMyEdit>(n::kSubject)->setText(QStringLiteral("Bake cookies"));
-    note.controlAs<CMyEdit>(n::kMessage)->setText(QStringLiteral("Two dozen for the neighbours, one for the carol singers."));
+    note.controlAs<CMyEdit>(n::kMessage)
+        ->setText(QStringLiteral("Two dozen for the neighbours, one for the carol singers."));
     QTest::qWait(30);
     const QImage picture = note.grab().toImage();
     EXPECT_EQ(picture.size(), QSize(1024, 768));
@@ -428,4 +429,4 @@ TEST_F(NoteDlgTest, ScreenshotAt1024x768)
     EXPECT_TRUE(picture.save(QStringLiteral(ALMANORA_ARTEFACTS_DIR "/note-page.png")));
 }
 
-}  // namespace
+} // namespace

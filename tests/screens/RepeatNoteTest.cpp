@@ -53,10 +53,7 @@ protected:
 
     bool shown(int controlId) const { return dialog->control(controlId)->isVisible(); }
 
-    QString caption(int controlId) const
-    {
-        return qobject_cast<QAbstractButton*>(dialog->control(controlId))->text();
-    }
+    QString caption(int controlId) const { return qobject_cast<QAbstractButton*>(dialog->control(controlId))->text(); }
 
     QString label(int controlId) const { return qobject_cast<QLabel*>(dialog->control(controlId))->text(); }
 
@@ -82,7 +79,7 @@ TEST_F(RepeatNoteTest, ChoicesForTheDate)
 {
     struct Case {
         Date opened;
-        std::map<int, QString> captions;  // shown choices with their captions
+        std::map<int, QString> captions; // shown choices with their captions
         std::set<int> hidden;
     };
     const Case cases[] = {
@@ -190,7 +187,7 @@ TEST_F(RepeatNoteTest, LeapDayAndShortMonthNotices)
 TEST_F(RepeatNoteTest, DurationEndsOnTheNotesDate)
 {
     struct Case {
-        int stepsOn;  // from the duration shown first, 1
+        int stepsOn; // from the duration shown first, 1
         int shownDuration;
         Date end;
     };
@@ -272,4 +269,4 @@ TEST_F(RepeatNoteTest, ScreenshotAt1024x768)
     EXPECT_TRUE(picture.save(QStringLiteral(ALMANORA_ARTEFACTS_DIR "/repeat-settings.png")));
 }
 
-}  // namespace
+} // namespace

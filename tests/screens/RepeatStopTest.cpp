@@ -19,14 +19,14 @@ TEST(RepeatStopTest, StopFromDuration)
         Date stop;
     };
     const Case cases[] = {
-        {{1, 15, 2005}, 1, 5, {1, 15, 2005}},   // duration 0 ends on the start
-        {{1, 15, 2005}, 4, 5, {4, 15, 2005}},   // 3 months
-        {{1, 31, 2005}, 2, 8, {2, 28, 2005}},   // the day kept within the month
-        {{11, 30, 2005}, 3, 5, {1, 30, 2006}},  // across the year
+        {{1, 15, 2005}, 1, 5, {1, 15, 2005}},  // duration 0 ends on the start
+        {{1, 15, 2005}, 4, 5, {4, 15, 2005}},  // 3 months
+        {{1, 31, 2005}, 2, 8, {2, 28, 2005}},  // the day kept within the month
+        {{11, 30, 2005}, 3, 5, {1, 30, 2006}}, // across the year
         {{2, 29, 2000}, 2, 2, {2, 28, 2001}},
-        {{2, 29, 2000}, 5, 2, {2, 28, 2004}},   // 29 February always becomes the 28th
-        {{3, 1, 2005}, 3, 9, {3, 15, 2005}},    // weeks of 7 days
-        {{2, 15, 2008}, 3, 10, {2, 28, 2008}},  // landing on 29 February
+        {{2, 29, 2000}, 5, 2, {2, 28, 2004}},  // 29 February always becomes the 28th
+        {{3, 1, 2005}, 3, 9, {3, 15, 2005}},   // weeks of 7 days
+        {{2, 15, 2008}, 3, 10, {2, 28, 2008}}, // landing on 29 February
     };
     for (const Case& c : cases) {
         EXPECT_EQ(fromJulian(CRepeatStop::stopFromDuration(toJulian(c.start), c.count, c.type)), c.stop)
@@ -67,4 +67,4 @@ TEST(RepeatStopTest, ArrowsKeepTheStopDateInRange)
     EXPECT_EQ(CRepeatStop::moveYear(jdn(6, 1, 2007), start, -1), jdn(6, 1, 2006));
 }
 
-}  // namespace
+} // namespace

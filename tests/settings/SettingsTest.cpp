@@ -32,9 +32,9 @@ TEST(Settings, EveryValueHasItsDefault)
         {settings::kDisplayReminders, 1}, {settings::kDisplayBirth, 1}, {settings::kDisplayAnniv, 1},
         {settings::kQueryBdayAnniv, 1},   {settings::kImportOndrel, 0}, {settings::kDebugInfo, 0},
     };
-    for (const auto& n : numbers)
-        EXPECT_EQ(settings.readNumber(n.setting), n.expected) << n.setting.name;
-    for (const StringSetting& s : {settings::kInstallPath, settings::kExecutablePath, settings::kDataPath, settings::kHelpPath})
+    for (const auto& n : numbers) EXPECT_EQ(settings.readNumber(n.setting), n.expected) << n.setting.name;
+    for (const StringSetting& s :
+         {settings::kInstallPath, settings::kExecutablePath, settings::kDataPath, settings::kHelpPath})
         EXPECT_EQ(settings.readString(s), "") << s.name;
 }
 
@@ -73,7 +73,8 @@ TEST(Settings, UnopenableKeyGivesDefaultsAndIgnoresWrites)
     EXPECT_EQ(nowhere.readNumber(settings::kImportOndrel), 0u);
 
     // A registry that holds the values but whose missing section cannot be created.
-    const std::string path = folder.write("registry.reg",
+    const std::string path = folder.write(
+        "registry.reg",
         "[HKEY_LOCAL_MACHINE\\Software\\Corvane\\Quillery\\Almanora\\Vorivez]\n\"DebugInfo\"=dword:00000002\n");
     std::filesystem::create_directory(folder.file("registry.reg.lock"));
     CSettings readOnly{Registry(path)};

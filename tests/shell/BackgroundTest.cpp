@@ -11,7 +11,12 @@
 
 namespace {
 
-const DialogTemplate kStripScreen{940, QRect(0, 0, 640, 480), "", kDialogWindowClass, 101, 0,
+const DialogTemplate kStripScreen{940,
+                                  QRect(0, 0, 640, 480),
+                                  "",
+                                  kDialogWindowClass,
+                                  101,
+                                  0,
                                   {{ids::kHintStrip, ControlClass::Placeholder, QRect(0, 434, 640, 46), ""},
                                    {ids::kHintLine, ControlClass::ColorStatic, QRect(160, 440, 320, 20), ""}}};
 const DialogTemplate kPlainScreen{941, QRect(0, 0, 640, 480), "", kDialogWindowClass, 101, 0, {}};
@@ -19,7 +24,8 @@ const DialogTemplate kPlainScreen{941, QRect(0, 0, 640, 480), "", kDialogWindowC
 // A screen over the common background that counts how often it decorates it.
 class ArtScreen : public CMainDialog {
 public:
-    ArtScreen(const DialogTemplate* t, CMainDialog* parent, int picture) : CMainDialog(t, parent, true) {
+    ArtScreen(const DialogTemplate* t, CMainDialog* parent, int picture) : CMainDialog(t, parent, true)
+    {
         setPictureId(picture);
     }
     void paintArtExtras(QPainter&) override { ++extras; }
@@ -28,11 +34,13 @@ public:
 
 class Background : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         shellTestApp();
         CDisplay::setSize({800, 600});
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         CDisplay::setSize({});
         CScreens::setPaintSuppressed(false);
     }
@@ -40,7 +48,8 @@ protected:
 
 // The art fills the client area once, decorated once, with the hint band across the bottom;
 // a screen without a picture gets plain white.
-TEST_F(Background, PictureAndHintBandInTheSharedBackground) {
+TEST_F(Background, PictureAndHintBandInTheSharedBackground)
+{
     ArtScreen screen(&kStripScreen, nullptr, 10059);
     screen.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
@@ -64,7 +73,8 @@ TEST_F(Background, PictureAndHintBandInTheSharedBackground) {
 
 // One background at a time: a sub-screen takes it, and closing the sub-screen gives the parent
 // its own again.
-TEST_F(Background, ClosingASubScreenRendersTheParentAgain) {
+TEST_F(Background, ClosingASubScreenRendersTheParentAgain)
+{
     ArtScreen parent(&kStripScreen, nullptr, 10059);
     parent.show();
     ArtScreen child(&kPlainScreen, &parent, 10111);
@@ -79,4 +89,4 @@ TEST_F(Background, ClosingASubScreenRendersTheParentAgain) {
     parent.done(QDialog::Accepted);
 }
 
-}  // namespace
+} // namespace

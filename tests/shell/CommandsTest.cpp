@@ -18,17 +18,28 @@ namespace {
 
 constexpr int kPrintButton = 1050;
 
-const DialogTemplate kScreen{930, QRect(0, 0, 640, 480), "", kDialogWindowClass, 101, 0,
+const DialogTemplate kScreen{930,
+                             QRect(0, 0, 640, 480),
+                             "",
+                             kDialogWindowClass,
+                             101,
+                             0,
                              {{kPrintButton, ControlClass::Button, QRect(100, 100, 120, 40), "PRINT"}}};
-const DialogTemplate kPrintWizard{931, QRect(0, 0, 640, 480), "", kDialogWindowClass, 101, 0,
+const DialogTemplate kPrintWizard{931,
+                                  QRect(0, 0, 640, 480),
+                                  "",
+                                  kDialogWindowClass,
+                                  101,
+                                  0,
                                   {{ids::kPrintNowControl, ControlClass::Button, QRect(100, 100, 120, 40), "PRINT NOW"},
                                    {ids::kOk, ControlClass::Button, QRect(300, 100, 120, 40), "OK"}}};
 
 // A screen that keeps every command it is given.
 class CommandLog : public CMainDialog {
 public:
-    explicit CommandLog(const DialogTemplate* t, CMainDialog* parent = nullptr) : CMainDialog(t, parent, true) {}
-    bool onCommand(int commandId) override {
+    explicit CommandLog(const DialogTemplate* t, CMainDialog* parent = nullptr) : CMainDialog(t, parent, true) { }
+    bool onCommand(int commandId) override
+    {
         commands.push_back(commandId);
         return commandId != ids::kOk && CMainDialog::onCommand(commandId);
     }
@@ -38,7 +49,8 @@ public:
 class Commands : public ::testing::Test {
 protected:
     void SetUp() override { shellTestApp(); }
-    void TearDown() override {
+    void TearDown() override
+    {
         CScreens::setModalRoot(nullptr);
         CScreens::setMainScreen(nullptr);
         setMessageResponder({});
@@ -46,7 +58,8 @@ protected:
 };
 
 // Print goes to the screen in front: its PRINT command, or OK on the print wizard.
-TEST_F(Commands, PrintAndOptionsReachTheirScreens) {
+TEST_F(Commands, PrintAndOptionsReachTheirScreens)
+{
     CommandLog root(&kScreen);
     CommandLog wizard(&kPrintWizard, &root);
     CScreens::setModalRoot(&root);
@@ -62,7 +75,8 @@ TEST_F(Commands, PrintAndOptionsReachTheirScreens) {
 }
 
 // Accelerator keys run their commands, except while the menu item of the command is off.
-TEST_F(Commands, AcceleratorsFollowTheirMenuItems) {
+TEST_F(Commands, AcceleratorsFollowTheirMenuItems)
+{
     CommandLog root(&kScreen);
     CScreens::setModalRoot(&root);
     root.show();
@@ -81,7 +95,8 @@ TEST_F(Commands, AcceleratorsFollowTheirMenuItems) {
 }
 
 // Clicks made while a screen is being built are lost; once it is up, clicks count.
-TEST_F(Commands, ClicksDuringTheBuildAreLost) {
+TEST_F(Commands, ClicksDuringTheBuildAreLost)
+{
     CommandLog screen(&kScreen);
     screen.show();
     screen.layoutControls(false);
@@ -96,7 +111,8 @@ TEST_F(Commands, ClicksDuringTheBuildAreLost) {
 }
 
 // The core's questions appear in the program's box and come back as the core's answers.
-TEST_F(Commands, CoreMessagesUseTheProgramsBox) {
+TEST_F(Commands, CoreMessagesUseTheProgramsBox)
+{
     std::vector<MessageRequest> requests;
     setMessageResponder([&](const MessageRequest& request) {
         requests.push_back(request);
@@ -112,4 +128,4 @@ TEST_F(Commands, CoreMessagesUseTheProgramsBox) {
     EXPECT_EQ(requests[1].text, QStringLiteral("Kept aside."));
 }
 
-}  // namespace
+} // namespace

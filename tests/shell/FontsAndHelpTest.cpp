@@ -20,14 +20,15 @@ struct FontCase {
 
 // Heights are fractions of the full-screen height H, truncated; fonts 1 to 5 shrink by 0.75 r
 // where r = width / H is below 4/3, the others never.
-TEST(SharedFonts, HeightsAndTheRatioAdjustment) {
+TEST(SharedFonts, HeightsAndTheRatioAdjustment)
+{
     const FontCase cases[] = {
-        {1, {1926, 1086}, 36},  // wide: 1086 x 0.0333 = 36.16
-        {1, {1286, 1030}, 31},  // 5:4: 34 x 0.75 x 1.2485 = 31.8
-        {6, {1286, 1030}, 30},  // not adjusted: 1030 x 0.029167 = 30.04
-        {5, {1926, 1086}, 26},  // 1086 x 0.025 = 27.15, less one pixel
-        {4, {1926, 1086}, 28},  // 1086 x 0.026042 = 28.28
-        {12, {646, 486}, 11},   // 486 x 0.022917 = 11.14
+        {1, {1926, 1086}, 36}, // wide: 1086 x 0.0333 = 36.16
+        {1, {1286, 1030}, 31}, // 5:4: 34 x 0.75 x 1.2485 = 31.8
+        {6, {1286, 1030}, 30}, // not adjusted: 1030 x 0.029167 = 30.04
+        {5, {1926, 1086}, 26}, // 1086 x 0.025 = 27.15, less one pixel
+        {4, {1926, 1086}, 28}, // 1086 x 0.026042 = 28.28
+        {12, {646, 486}, 11},  // 486 x 0.022917 = 11.14
     };
     for (const FontCase& c : cases) {
         EXPECT_EQ(CSharedFonts::pixelHeight(c.number, c.fullScreen), c.pixels) << "font " << c.number;
@@ -35,7 +36,8 @@ TEST(SharedFonts, HeightsAndTheRatioAdjustment) {
 }
 
 // The product's faces are not installed here: every shared font falls back to "Arial".
-TEST(SharedFonts, FaceFallsBackToArial) {
+TEST(SharedFonts, FaceFallsBackToArial)
+{
     shellTestApp();
     if (QFontDatabase::hasFamily(QStringLiteral("Garrison Sans"))) {
         GTEST_SKIP() << "Garrison Sans is installed";
@@ -47,13 +49,14 @@ TEST(SharedFonts, FaceFallsBackToArial) {
 
 class HelpFolder : public CApplicationActions {
 public:
-    void startCardProgram(CMainDialog&) override {}
+    void startCardProgram(CMainDialog&) override { }
     QString helpFolder() const override { return QStringLiteral(ALMANORA_HELP_FOLDER "/"); }
 };
 
 // Help opens planner.hlp from the help folder at the screen's context; the default help index
 // shows the contents.
-TEST(Help, OpensThePlannerHelpAtTheScreensContext) {
+TEST(Help, OpensThePlannerHelpAtTheScreensContext)
+{
     shellTestApp();
     HelpFolder folder;
     CApplicationActions::install(&folder);
@@ -70,4 +73,4 @@ TEST(Help, OpensThePlannerHelpAtTheScreensContext) {
     CApplicationActions::install(nullptr);
 }
 
-}  // namespace
+} // namespace

@@ -20,7 +20,12 @@ const DialogTemplate kWithHintLine{910,
                                    0,
                                    {{ids::kHintLine, ControlClass::ColorStatic, QRect(150, 440, 340, 20), ""},
                                     {ids::kOk, ControlClass::MetaButton, QRect(10, 10, 80, 30), "OK"}}};
-const DialogTemplate kPopup{911, QRect(200, 150, 240, 160), "", kDialogWindowClass, 0, 0,
+const DialogTemplate kPopup{911,
+                            QRect(200, 150, 240, 160),
+                            "",
+                            kDialogWindowClass,
+                            0,
+                            0,
                             {{ids::kOk, ControlClass::MetaButton, QRect(80, 100, 80, 30), "OK"}}};
 
 class HintLine : public ::testing::Test {
@@ -28,7 +33,8 @@ protected:
     void SetUp() override { shellTestApp(); }
 };
 
-TEST_F(HintLine, ShowsTheStringAndWritesTheDebugTextOncePerChange) {
+TEST_F(HintLine, ShowsTheStringAndWritesTheDebugTextOncePerChange)
+{
     CMainDialog screen(&kWithHintLine, nullptr, true);
     ::testing::internal::CaptureStderr();
     screen.setHint(4020);
@@ -45,7 +51,8 @@ TEST_F(HintLine, ShowsTheStringAndWritesTheDebugTextOncePerChange) {
 }
 
 // A popup without a hint line of its own uses its parent's.
-TEST_F(HintLine, PopupWithoutHintLineUsesTheParents) {
+TEST_F(HintLine, PopupWithoutHintLineUsesTheParents)
+{
     CMainDialog screen(&kWithHintLine, nullptr, true);
     CMainDialog popup(&kPopup, &screen, false);
     ::testing::internal::CaptureStderr();
@@ -57,7 +64,8 @@ TEST_F(HintLine, PopupWithoutHintLineUsesTheParents) {
 
 // Menu items show the string of their command, menu titles string 158; closing a menu and the
 // pointer on the bare screen clear the line.
-TEST_F(HintLine, MenusAndTheBareScreen) {
+TEST_F(HintLine, MenusAndTheBareScreen)
+{
     CMainDialog screen(&kWithHintLine, nullptr, true);
     screen.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
@@ -85,4 +93,4 @@ TEST_F(HintLine, MenusAndTheBareScreen) {
     screen.done(QDialog::Accepted);
 }
 
-}  // namespace
+} // namespace

@@ -1,5 +1,5 @@
-#include "CMsgDlg.h"
 #include "MessageBox.h"
+#include "CMsgDlg.h"
 #include "ShellTestApp.h"
 
 #include "platform/Registry.h"
@@ -13,7 +13,8 @@ namespace {
 
 class MessageBoxTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         shellTestApp();
         std::remove(shellTestRegistry().c_str());
         setMessageResponder([this](const MessageRequest& request) {
@@ -23,7 +24,8 @@ protected:
     }
     void TearDown() override { setMessageResponder({}); }
 
-    uint32_t queryBdayAnniv() {
+    uint32_t queryBdayAnniv()
+    {
         CSettings settings{platform::Registry(shellTestRegistry())};
         return settings.readNumber(settings::kQueryBdayAnniv);
     }
@@ -33,8 +35,9 @@ protected:
 };
 
 // Errors (5300-5399) are titled "Oops!", everything else "Notice".
-TEST_F(MessageBoxTest, TitleByStringId) {
-    const std::pair<int, const char*> cases[] = {{5305, "Oops!"}, {5300, "Oops!"}, {5399, "Oops!"},
+TEST_F(MessageBoxTest, TitleByStringId)
+{
+    const std::pair<int, const char*> cases[] = {{5305, "Oops!"},  {5300, "Oops!"},  {5399, "Oops!"},
                                                  {5279, "Notice"}, {5299, "Notice"}, {5400, "Notice"}};
     for (const auto& [id, title] : cases) {
         EXPECT_EQ(CMsgDlg::titleFor(id), QString::fromLatin1(title)) << id;
@@ -48,7 +51,8 @@ TEST_F(MessageBoxTest, TitleByStringId) {
     EXPECT_EQ(requests[1].text, QStringLiteral("Built at run time."));
 }
 
-TEST_F(MessageBoxTest, ButtonSetsAndTheirResults) {
+TEST_F(MessageBoxTest, ButtonSetsAndTheirResults)
+{
     struct Case {
         unsigned style;
         std::vector<int> buttons;
@@ -73,7 +77,8 @@ TEST_F(MessageBoxTest, ButtonSetsAndTheirResults) {
 }
 
 // Ticking "Don't ask me anymore" and answering Yes or No stops the question for good.
-TEST_F(MessageBoxTest, CheckBoxWritesQueryBdayAnnivWithYesOrNo) {
+TEST_F(MessageBoxTest, CheckBoxWritesQueryBdayAnnivWithYesOrNo)
+{
     for (int answer : {MessageResult::kYes, MessageResult::kNo}) {
         std::remove(shellTestRegistry().c_str());
         reply = {answer, true};
@@ -93,7 +98,8 @@ TEST_F(MessageBoxTest, CheckBoxWritesQueryBdayAnnivWithYesOrNo) {
 }
 
 // The shown buttons stand evenly spread along the bottom of the box, the others hidden.
-TEST_F(MessageBoxTest, ButtonsAreSpreadEvenly) {
+TEST_F(MessageBoxTest, ButtonsAreSpreadEvenly)
+{
     CMsgDlg box(nullptr, QStringLiteral("Notice"), QStringLiteral("Text"), MessageStyle::kYesNoCancel, 0);
     box.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
@@ -109,4 +115,4 @@ TEST_F(MessageBoxTest, ButtonsAreSpreadEvenly) {
     box.done(MessageResult::kCancel);
 }
 
-}  // namespace
+} // namespace

@@ -15,7 +15,8 @@ char* argv[] = {appName, nullptr};
 
 class PictureTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
+    static void SetUpTestSuite()
+    {
         if (QGuiApplication::instance() == nullptr) {
             // Never destroyed, as Qt's globals go first at exit.
             new QGuiApplication(argc, argv);
@@ -24,7 +25,8 @@ protected:
 };
 
 // Every picture compiled in is a valid SVG document, so no screen silently loses its art.
-TEST_F(PictureTest, EveryCompiledPictureIsValid) {
+TEST_F(PictureTest, EveryCompiledPictureIsValid)
+{
     const QStringList files = QDir(QStringLiteral(":/pictures")).entryList({QStringLiteral("*.svg")});
     ASSERT_GE(files.size(), 40);
     for (const QString& file : files) {
@@ -33,7 +35,8 @@ TEST_F(PictureTest, EveryCompiledPictureIsValid) {
     }
 }
 
-TEST_F(PictureTest, PlaysStretchedIntoTheTarget) {
+TEST_F(PictureTest, PlaysStretchedIntoTheTarget)
+{
     ASSERT_TRUE(Picture::exists(10059));
     const QImage image = Picture::render(10059, QSize(64, 48));
     ASSERT_EQ(image.size(), QSize(64, 48));
@@ -42,7 +45,8 @@ TEST_F(PictureTest, PlaysStretchedIntoTheTarget) {
     EXPECT_GT(qAlpha(image.pixel(62, 46)), 0);
 }
 
-TEST_F(PictureTest, MissingPictureDrawsNothing) {
+TEST_F(PictureTest, MissingPictureDrawsNothing)
+{
     EXPECT_FALSE(Picture::exists(1));
     const QImage image = Picture::render(1, QSize(8, 8));
     EXPECT_EQ(qAlpha(image.pixel(4, 4)), 0);
@@ -52,4 +56,4 @@ TEST_F(PictureTest, MissingPictureDrawsNothing) {
     EXPECT_FALSE(Picture::play(painter, 1, QRectF(0, 0, 8, 8)));
 }
 
-}  // namespace
+} // namespace

@@ -12,16 +12,24 @@
 
 namespace {
 
-const DialogTemplate kScreenTemplate{920, QRect(0, 0, 640, 480), "", kDialogWindowClass, 101, 0,
+const DialogTemplate kScreenTemplate{920,
+                                     QRect(0, 0, 640, 480),
+                                     "",
+                                     kDialogWindowClass,
+                                     101,
+                                     0,
                                      {{ids::kCancel, ControlClass::MetaButton, QRect(10, 10, 80, 30), "Cancel"}}};
 
 // A screen that records the close requests it gets, and may refuse to let a quit go on.
 class RecordingScreen : public CMainDialog {
 public:
     RecordingScreen(CMainDialog* parent, std::vector<RecordingScreen*>& log)
-        : CMainDialog(&kScreenTemplate, parent, true), log_(log) {}
+        : CMainDialog(&kScreenTemplate, parent, true), log_(log)
+    {
+    }
 
-    void requestClose(int reason) override {
+    void requestClose(int reason) override
+    {
         log_.push_back(this);
         if (keepOpen) {
             CScreens::setQuitRequested(false);
@@ -30,7 +38,8 @@ public:
         CMainDialog::requestClose(reason);
     }
 
-    bool onCommand(int commandId) override {
+    bool onCommand(int commandId) override
+    {
         if (commandId == ids::kCancel && refuseCancel) {
             setClosePermitted(false);
             return true;
@@ -47,12 +56,14 @@ private:
 
 class Quit : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         shellTestApp();
         CScreens::setQuitRequested(false);
         CScreens::setPaintSuppressed(false);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         CScreens::setMainScreen(nullptr);
         CScreens::setModalRoot(nullptr);
         CScreens::setQuitRequested(false);
@@ -67,7 +78,8 @@ protected:
 
 // Quit from a screen two levels down asks the two screens above the main screen to close, then
 // every modal loop ends: the start-up's own exec() returns.
-TEST_F(Quit, FromANestedScreenEndsEveryModalLoop) {
+TEST_F(Quit, FromANestedScreenEndsEveryModalLoop)
+{
     RecordingScreen main(nullptr, log);
     CScreens::setMainScreen(&main);
     CScreens::setModalRoot(&main);
@@ -91,7 +103,10 @@ TEST_F(Quit, FromANestedScreenEndsEveryModalLoop) {
     });
     QTimer watchdog;
     watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] { CScreens::endModalLoops(); FAIL() << "quit did not end the loops"; });
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        CScreens::endModalLoops();
+        FAIL() << "quit did not end the loops";
+    });
     watchdog.start(20000);
     main.exec();
     watchdog.stop();
@@ -105,7 +120,8 @@ TEST_F(Quit, FromANestedScreenEndsEveryModalLoop) {
 }
 
 // A screen that keeps the user (its check failed) stops the quit: the loops go on.
-TEST_F(Quit, AScreenThatStaysStopsTheQuit) {
+TEST_F(Quit, AScreenThatStaysStopsTheQuit)
+{
     RecordingScreen main(nullptr, log);
     CScreens::setMainScreen(&main);
     bool quitStopped = false;
@@ -127,7 +143,8 @@ TEST_F(Quit, AScreenThatStaysStopsTheQuit) {
 }
 
 // A child that refuses to close keeps its parent open; once it agrees, both close.
-TEST_F(Quit, ChildThatRefusesKeepsTheParentOpen) {
+TEST_F(Quit, ChildThatRefusesKeepsTheParentOpen)
+{
     RecordingScreen main(nullptr, log);
     RecordingScreen child(&main, log);
     child.refuseCancel = true;
@@ -145,4 +162,4 @@ TEST_F(Quit, ChildThatRefusesKeepsTheParentOpen) {
     EXPECT_EQ(main.childScreen(0), nullptr);
 }
 
-}  // namespace
+} // namespace

@@ -10,16 +10,19 @@
 #include <cstdlib>
 #include <string>
 
-inline TempFolder& shellTestFolder() {
+inline TempFolder& shellTestFolder()
+{
     static TempFolder folder;
     return folder;
 }
 
-inline std::string shellTestRegistry() {
+inline std::string shellTestRegistry()
+{
     return shellTestFolder().path() + "/registry.reg";
 }
 
-inline QApplication& shellTestApp() {
+inline QApplication& shellTestApp()
+{
     static int argc = 1;
     static char name[] = "shell_test";
     static char* argv[] = {name, nullptr};

@@ -14,7 +14,8 @@
 #include <string>
 
 // Display sizes in test output.
-void PrintTo(const QSize& size, std::ostream* out) {
+void PrintTo(const QSize& size, std::ostream* out)
+{
     *out << size.width() << " x " << size.height();
 }
 
@@ -35,7 +36,8 @@ struct LayoutCase {
 };
 
 // Menu 20 pixels high, no caption, one-pixel borders.
-LayoutMetrics metricsFor(QSize display) {
+LayoutMetrics metricsFor(QSize display)
+{
     LayoutMetrics metrics;
     metrics.display = display;
     metrics.menuHeight = 20;
@@ -45,20 +47,15 @@ LayoutMetrics metricsFor(QSize display) {
 // Coordinates stretch by W / 640 and V / 480; the address fields drop three border widths on
 // 800 and 1024 wide displays only; the bottom strip is centred in the band of 46 V / 480 lines
 // less the caption and menu, the hint line 10 pixels lower.
-TEST(TemplateLayout, ControlRectanglesOnTheThreeDisplays) {
+TEST(TemplateLayout, ControlRectanglesOnTheThreeDisplays)
+{
     const LayoutCase cases[] = {
-        {&kButton, {640, 480}, QRect(100, 200, 80, 40)},
-        {&kButton, {800, 600}, QRect(125, 250, 100, 50)},
-        {&kButton, {1024, 768}, QRect(160, 320, 128, 64)},
-        {&kAddress, {640, 480}, QRect(100, 100, 60, 20)},
-        {&kAddress, {800, 600}, QRect(125, 128, 75, 25)},
-        {&kAddress, {1024, 768}, QRect(160, 163, 96, 32)},
-        {&kAddress, {1280, 1024}, QRect(200, 213, 120, 42)},
-        {&kHelp, {640, 480}, QRect(500, 425, 60, 30)},
-        {&kHelp, {800, 600}, QRect(625, 536, 75, 37)},
-        {&kHelp, {1024, 768}, QRect(800, 690, 96, 48)},
-        {&kHintLine, {640, 480}, QRect(150, 440, 340, 20)},
-        {&kHintLine, {800, 600}, QRect(187, 552, 425, 25)},
+        {&kButton, {640, 480}, QRect(100, 200, 80, 40)},     {&kButton, {800, 600}, QRect(125, 250, 100, 50)},
+        {&kButton, {1024, 768}, QRect(160, 320, 128, 64)},   {&kAddress, {640, 480}, QRect(100, 100, 60, 20)},
+        {&kAddress, {800, 600}, QRect(125, 128, 75, 25)},    {&kAddress, {1024, 768}, QRect(160, 163, 96, 32)},
+        {&kAddress, {1280, 1024}, QRect(200, 213, 120, 42)}, {&kHelp, {640, 480}, QRect(500, 425, 60, 30)},
+        {&kHelp, {800, 600}, QRect(625, 536, 75, 37)},       {&kHelp, {1024, 768}, QRect(800, 690, 96, 48)},
+        {&kHintLine, {640, 480}, QRect(150, 440, 340, 20)},  {&kHintLine, {800, 600}, QRect(187, 552, 425, 25)},
         {&kHintLine, {1024, 768}, QRect(240, 708, 544, 32)},
     };
     for (const LayoutCase& c : cases) {
@@ -67,25 +64,27 @@ TEST(TemplateLayout, ControlRectanglesOnTheThreeDisplays) {
     }
 }
 
-TEST(TemplateLayout, PopupStretchesWithTheDisplay) {
+TEST(TemplateLayout, PopupStretchesWithTheDisplay)
+{
     const QRect design(160, 130, 320, 220);
     EXPECT_EQ(CTemplateLayout::popupRect(design, metricsFor({640, 480})), design);
     EXPECT_EQ(CTemplateLayout::popupRect(design, metricsFor({800, 600})), QRect(200, 162, 400, 275));
     EXPECT_EQ(CTemplateLayout::popupRect(design, metricsFor({1024, 768})), QRect(256, 208, 512, 352));
 }
 
-const DialogTemplate kScreen{900,
-                             QRect(0, 0, 640, 480),
-                             "",
-                             kDialogWindowClass,
-                             101,
-                             0,
-                             {kButton, kAddress, kHelp, kHintLine,
-                              {ids::kHintStrip, ControlClass::Placeholder, QRect(0, 434, 640, 46), ""}}};
+const DialogTemplate kScreen{
+    900,
+    QRect(0, 0, 640, 480),
+    "",
+    kDialogWindowClass,
+    101,
+    0,
+    {kButton, kAddress, kHelp, kHintLine, {ids::kHintStrip, ControlClass::Placeholder, QRect(0, 434, 640, 46), ""}}};
 
 class ScreenLayout : public ::testing::TestWithParam<QSize> {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         shellTestApp();
         CDisplay::setSize(GetParam());
     }
@@ -94,7 +93,8 @@ protected:
 
 // A full-screen screen covers the display, and every control sits where the layout says, below
 // the menu bar.
-TEST_P(ScreenLayout, ControlsSitWhereTheLayoutSays) {
+TEST_P(ScreenLayout, ControlsSitWhereTheLayoutSays)
+{
     CMainDialog screen(&kScreen, nullptr, true);
     screen.show();
     screen.layoutControls(true);
@@ -122,4 +122,4 @@ INSTANTIATE_TEST_SUITE_P(Displays, ScreenLayout, ::testing::Values(QSize(640, 48
                              return std::to_string(param.param.width()) + "x" + std::to_string(param.param.height());
                          });
 
-}  // namespace
+} // namespace

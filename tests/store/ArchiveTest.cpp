@@ -15,7 +15,8 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-Bytes store(const std::function<void(Archive&)>& write) {
+Bytes store(const std::function<void(Archive&)>& write)
+{
     MemorySink sink;
     Archive ar(sink);
     write(ar);
@@ -24,15 +25,20 @@ Bytes store(const std::function<void(Archive&)>& write) {
 }
 
 template <class F>
-auto load(const Bytes& bytes, F read) {
+auto load(const Bytes& bytes, F read)
+{
     MemorySource source(bytes);
     Archive ar(source);
     return read(ar);
 }
 
-ArchiveErrorKind loadError(const Bytes& bytes, const std::function<void(Archive&)>& read) {
+ArchiveErrorKind loadError(const Bytes& bytes, const std::function<void(Archive&)>& read)
+{
     try {
-        load(bytes, [&](Archive& ar) { read(ar); return 0; });
+        load(bytes, [&](Archive& ar) {
+            read(ar);
+            return 0;
+        });
     } catch (const ArchiveError& e) {
         return e.kind();
     }
@@ -40,11 +46,15 @@ ArchiveErrorKind loadError(const Bytes& bytes, const std::function<void(Archive&
     return ArchiveErrorKind::WrongClass;
 }
 
-Bytes prefixOf(const Bytes& bytes, size_t size) { return Bytes(bytes.begin(), bytes.begin() + size); }
+Bytes prefixOf(const Bytes& bytes, size_t size)
+{
+    return Bytes(bytes.begin(), bytes.begin() + size);
+}
 
-}  // namespace
+} // namespace
 
-TEST(Archive, ItemsAreLittleEndian) {
+TEST(Archive, ItemsAreLittleEndian)
+{
     const Bytes bytes = store([](Archive& ar) {
         ar.writeByte(0xAB);
         ar.writeWord(0x1234);
@@ -60,7 +70,8 @@ TEST(Archive, ItemsAreLittleEndian) {
 }
 
 // The length prefix grows at 255 and at 65534 (0xFFFE is the wide-string marker).
-TEST(Archive, StringLengthPrefixes) {
+TEST(Archive, StringLengthPrefixes)
+{
     struct Case {
         size_t length;
         Bytes prefix;
@@ -82,7 +93,8 @@ TEST(Archive, StringLengthPrefixes) {
     }
 }
 
-TEST(Archive, CountEscapesAt65535) {
+TEST(Archive, CountEscapesAt65535)
+{
     struct Case {
         uint32_t count;
         Bytes bytes;
@@ -102,18 +114,20 @@ TEST(Archive, CountEscapesAt65535) {
 
 // Windows-1252 text stays byte for byte what the file holds, including the five bytes that
 // the code page leaves undefined.
-TEST(Archive, EveryWindows1252ByteRoundTrips) {
+TEST(Archive, EveryWindows1252ByteRoundTrips)
+{
     std::string raw;
     for (int b = 1; b < 256; ++b) raw += static_cast<char>(b);
     Bytes file{0xFF, 0xFF, 0x00};
     file.insert(file.end(), raw.begin(), raw.end());
     const std::string text = load(file, [](Archive& ar) { return ar.readString(); });
-    EXPECT_EQ(text.find("\xE2\x82\xAC"), text.find("\xC2\x81") - 3);  // euro sign, then 0x81
+    EXPECT_EQ(text.find("\xE2\x82\xAC"), text.find("\xC2\x81") - 3); // euro sign, then 0x81
     EXPECT_EQ(store([&](Archive& ar) { ar.writeString(text); }), file);
 }
 
-TEST(Archive, TextOutsideWindows1252IsStoredWide) {
-    const std::string text = "Zo\xC3\xAB \xE2\x80\x94 \xCE\xA9\xE5\x8C\x97\xF0\x9F\x8E\x82";  // Zoë — Ω北🎂
+TEST(Archive, TextOutsideWindows1252IsStoredWide)
+{
+    const std::string text = "Zo\xC3\xAB \xE2\x80\x94 \xCE\xA9\xE5\x8C\x97\xF0\x9F\x8E\x82"; // Zoë — Ω北🎂
     const Bytes bytes = store([&](Archive& ar) { ar.writeString(text); });
     const size_t units = utf8ToUtf16le(text).size() / 2;
     ASSERT_EQ(prefixOf(bytes, 4), (Bytes{0xFF, 0xFE, 0xFF, static_cast<uint8_t>(units)}));
@@ -121,13 +135,15 @@ TEST(Archive, TextOutsideWindows1252IsStoredWide) {
     EXPECT_EQ(load(bytes, [](Archive& ar) { return ar.readString(); }), text);
 }
 
-TEST(Archive, WideStringFromAnotherWriterReadsAsUtf8) {
-    const Bytes bytes{0xFF, 0xFE, 0xFF, 0x03, 'A', 0x00, 0xE9, 0x00, 0x3D, 0xD8};  // A, é, lone surrogate
+TEST(Archive, WideStringFromAnotherWriterReadsAsUtf8)
+{
+    const Bytes bytes{0xFF, 0xFE, 0xFF, 0x03, 'A', 0x00, 0xE9, 0x00, 0x3D, 0xD8}; // A, é, lone surrogate
     EXPECT_EQ(load(bytes, [](Archive& ar) { return ar.readString(); }), "A\xC3\xA9\xEF\xBF\xBD");
 }
 
 // Lengths and counts that the rest of the data cannot hold fail before anything is allocated.
-TEST(Archive, HostileLengthsFailAtOnce) {
+TEST(Archive, HostileLengthsFailAtOnce)
+{
     EXPECT_EQ(loadError({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 'a'}, [](Archive& ar) { ar.readString(); }),
               ArchiveErrorKind::EndOfFile);
     EXPECT_EQ(loadError({0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}, [](Archive& ar) { ar.readString(); }),
@@ -138,18 +154,19 @@ TEST(Archive, HostileLengthsFailAtOnce) {
 }
 
 // Object references that point nowhere are refused with the error that names the fault.
-TEST(Archive, BadReferencesAreTypedErrors) {
+TEST(Archive, BadReferencesAreTypedErrors)
+{
     struct Case {
         Bytes bytes;
         ArchiveErrorKind kind;
     };
     const Case cases[] = {
-        {{0x05, 0x00}, ArchiveErrorKind::CorruptIndex},                          // object never loaded
-        {{0x01, 0x80}, ArchiveErrorKind::CorruptIndex},                          // class never loaded
-        {{0x00, 0x80}, ArchiveErrorKind::CorruptIndex},                          // class index 0
-        {{0xFF, 0x7F, 0x00, 0x00, 0x01, 0x00}, ArchiveErrorKind::CorruptIndex},  // escaped object index
+        {{0x05, 0x00}, ArchiveErrorKind::CorruptIndex},                         // object never loaded
+        {{0x01, 0x80}, ArchiveErrorKind::CorruptIndex},                         // class never loaded
+        {{0x00, 0x80}, ArchiveErrorKind::CorruptIndex},                         // class index 0
+        {{0xFF, 0x7F, 0x00, 0x00, 0x01, 0x00}, ArchiveErrorKind::CorruptIndex}, // escaped object index
         {{0xFF, 0xFF, 0x64, 0x00, 0x03, 0x00, 'C', 'X', 'y'}, ArchiveErrorKind::WrongClass},
-        {{0xFF, 0xFF, 0x64, 0x00, 0x40, 0x00}, ArchiveErrorKind::WrongClass},   // name of 64
+        {{0xFF, 0xFF, 0x64, 0x00, 0x40, 0x00}, ArchiveErrorKind::WrongClass}, // name of 64
         {{0xFF, 0xFF, 0x64, 0x00, 0x07, 0x00, 'C', 'P', 'e'}, ArchiveErrorKind::EndOfFile},
     };
     for (const auto& c : cases) {
@@ -158,7 +175,8 @@ TEST(Archive, BadReferencesAreTypedErrors) {
 }
 
 // From index 0x7FFF on, objects and classes are named by the 0x7FFF escape and a double word.
-TEST(Archive, IndexesFrom0x7FFFAreEscaped) {
+TEST(Archive, IndexesFrom0x7FFFAreEscaped)
+{
     // The class takes index 1, so array 32765 (counting from 0) gets index 0x7FFF.
     std::vector<std::unique_ptr<CPersonIDArray>> arrays;
     for (int i = 0; i < 32767; ++i) arrays.push_back(std::make_unique<CPersonIDArray>());
@@ -171,10 +189,10 @@ TEST(Archive, IndexesFrom0x7FFFAreEscaped) {
     const size_t personSize = store([&](Archive& ar) { ar.writeObject(&first); }).size();
     const Bytes bytes = store([&](Archive& ar) {
         writeArrays(ar);
-        ar.writeObject(arrays[32765].get());  // index 0x7FFF
-        ar.writeObject(arrays[32766].get());  // index 0x8000
-        ar.writeObject(&first);               // new class at 0x8001, object 0x8002
-        ar.writeObject(&second);              // its class by the escaped index
+        ar.writeObject(arrays[32765].get()); // index 0x7FFF
+        ar.writeObject(arrays[32766].get()); // index 0x8000
+        ar.writeObject(&first);              // new class at 0x8001, object 0x8002
+        ar.writeObject(&second);             // its class by the escaped index
     });
     const auto at = [&](size_t offset, size_t size) {
         return Bytes(bytes.begin() + static_cast<long>(offset), bytes.begin() + static_cast<long>(offset + size));
@@ -193,7 +211,8 @@ TEST(Archive, IndexesFrom0x7FFFAreEscaped) {
     });
 }
 
-TEST(Archive, FileStreamsRoundTripThroughTheBuffer) {
+TEST(Archive, FileStreamsRoundTripThroughTheBuffer)
+{
     char path[] = "/tmp/almanora-archive-XXXXXX";
     const int fd = mkstemp(path);
     ASSERT_GE(fd, 0);

@@ -6,7 +6,8 @@
 #include <string>
 #include <utility>
 
-TEST(TextCompare, IgnoresCaseOfWindows1252Letters) {
+TEST(TextCompare, IgnoresCaseOfWindows1252Letters)
+{
     struct Case {
         const char* a;
         const char* b;
@@ -14,17 +15,17 @@ TEST(TextCompare, IgnoresCaseOfWindows1252Letters) {
     };
     const Case cases[] = {
         {"smith", "SMITH", 0},
-        {"\xC3\x80\xC3\x9E", "\xC3\xA0\xC3\xBE", 0},  // ÀÞ àþ
-        {"\xC5\xA0\xC5\x92\xC5\xBD\xC5\xB8", "\xC5\xA1\xC5\x93\xC5\xBE\xC3\xBF", 0},  // ŠŒŽŸ šœžÿ
-        {"\xC3\x97", "\xC3\xB7", -1},  // × is no letter: it stays below ÷
+        {"\xC3\x80\xC3\x9E", "\xC3\xA0\xC3\xBE", 0},                                 // ÀÞ àþ
+        {"\xC5\xA0\xC5\x92\xC5\xBD\xC5\xB8", "\xC5\xA1\xC5\x93\xC5\xBE\xC3\xBF", 0}, // ŠŒŽŸ šœžÿ
+        {"\xC3\x97", "\xC3\xB7", -1}, // × is no letter: it stays below ÷
         {"abc", "ABD", -1},
         {"Ab", "a", 1},
         {"", "a", -1},
-        {"z", "\xC3\xA4", -1},         // ä after every ASCII letter, as in the code page
-        {"\xE2\x82\xAC", "\xC5\xA1", -1},  // € (0x80) before š (0x9A)
-        {"\xC3\xBF", "\xE5\x8C\x97", -1},  // ÿ before a character the code page lacks
-        {"\xFF", "\xE5\x8C\x97", 1},   // a stray byte after everything
-        {"\xC3", "\xC3\xA4", 1},       // a cut sequence is a stray byte
+        {"z", "\xC3\xA4", -1},            // ä after every ASCII letter, as in the code page
+        {"\xE2\x82\xAC", "\xC5\xA1", -1}, // € (0x80) before š (0x9A)
+        {"\xC3\xBF", "\xE5\x8C\x97", -1}, // ÿ before a character the code page lacks
+        {"\xFF", "\xE5\x8C\x97", 1},      // a stray byte after everything
+        {"\xC3", "\xC3\xA4", 1},          // a cut sequence is a stray byte
     };
     for (const Case& c : cases) {
         const int result = TextCompare::compare(c.a, c.b);
@@ -40,14 +41,16 @@ protected:
     CDataModel model;
 };
 
-TEST_F(PeopleListTest, FindByNameIgnoresCaseAndNeedsBothNames) {
+TEST_F(PeopleListTest, FindByNameIgnoresCaseAndNeedsBothNames)
+{
     EXPECT_EQ(model.people.findByName("ZOË", "åberg"), model.people.lookup(2));
     EXPECT_EQ(model.people.findByName("ann", "SMITH"), model.people.lookup(1));
     EXPECT_EQ(model.people.findByName("Ann", "Åberg"), nullptr);
     EXPECT_EQ(CPersonList().findByName("Ann", "Smith"), nullptr);
 }
 
-TEST_F(PeopleListTest, SortedIdsLeaveOutHouseholdEntries) {
+TEST_F(PeopleListTest, SortedIdsLeaveOutHouseholdEntries)
+{
     // People: 1 Ann Smith, 2 Zoë Åberg, 3 the Müller entry, 4 Carl Müller, 5 Dörte Müller.
     EXPECT_EQ(model.people.sortedIds(false), (std::vector<uint16_t>{1, 4, 5, 2}));
     EXPECT_EQ(model.people.sortedIds(true), (std::vector<uint16_t>{4, 5, 1, 2}));
@@ -58,7 +61,8 @@ TEST_F(PeopleListTest, SortedIdsLeaveOutHouseholdEntries) {
     EXPECT_EQ(CPersonList::displayName(*model.people.lookup(1), false), "Ann Smith");
 }
 
-TEST_F(PeopleListTest, OwningListHandsOverWhatItDoesNotDelete) {
+TEST_F(PeopleListTest, OwningListHandsOverWhatItDoesNotDelete)
+{
     std::unique_ptr<CPerson> ann = model.people.remove(1, false);
     ASSERT_NE(ann, nullptr);
     EXPECT_EQ(model.people.lookup(1), nullptr);
@@ -72,7 +76,8 @@ TEST_F(PeopleListTest, OwningListHandsOverWhatItDoesNotDelete) {
     EXPECT_EQ(model.people.lookup(1)->firstName, "Ann");
 }
 
-TEST(Households, RealFamilyGetsItsEntryPerson) {
+TEST(Households, RealFamilyGetsItsEntryPerson)
+{
     CPersonList people;
     people.nextId = 12;
     CAddress address;
@@ -84,13 +89,14 @@ TEST(Households, RealFamilyGetsItsEntryPerson) {
     EXPECT_EQ(family.entryPersonId, 12);
     EXPECT_EQ(family.members.lookup(12), entry);
     EXPECT_EQ(family.firstRealMemberId(), kNoId);
-    EXPECT_EQ(std::tie(entry->firstName, entry->lastName, entry->phone, entry->additionalInfo, entry->flags,
-                       entry->familyId),
-              std::make_tuple("Lee", "Lee", "555-0199", "neighbours", CPerson::kHouseholdEntry, uint16_t{3}));
+    EXPECT_EQ(
+        std::tie(entry->firstName, entry->lastName, entry->phone, entry->additionalInfo, entry->flags, entry->familyId),
+        std::make_tuple("Lee", "Lee", "555-0199", "neighbours", CPerson::kHouseholdEntry, uint16_t{3}));
 }
 
 // A family holds 26 entries: its household entry and 25 members.
-TEST(Households, AddMemberStopsAtTwentySixEntries) {
+TEST(Households, AddMemberStopsAtTwentySixEntries)
+{
     CPersonList people;
     CFamily family("Lee", CAddress(), "", CFamily::kRealFamily, 1, people);
     for (int i = 0; i < 25; ++i) {
@@ -106,7 +112,8 @@ TEST(Households, AddMemberStopsAtTwentySixEntries) {
     EXPECT_EQ(family.firstRealMemberId(), 3);
 }
 
-TEST_F(PeopleListTest, RemoveFamilyTakesItsPeopleAlong) {
+TEST_F(PeopleListTest, RemoveFamilyTakesItsPeopleAlong)
+{
     EXPECT_EQ(model.households.countFamilies(), 1u);
     model.notes.removeForPeople(model.households.lookup(3)->members);
     model.households.removeFamily(3, model.people);
@@ -125,15 +132,14 @@ public:
     std::vector<std::pair<std::string, uint16_t>> lines{{"stale", 0}};
 };
 
-TEST_F(PeopleListTest, NameListShowsHouseholdsInNameOrder) {
+TEST_F(PeopleListTest, NameListShowsHouseholdsInNameOrder)
+{
     RecordingList list;
     model.households.fillNameList(list, model.people);
     using Line = std::pair<std::string, uint16_t>;
-    EXPECT_EQ(list.lines, (std::vector<Line>{{"Müller", 3},
-                                             {"Müller, Carl", 4},
-                                             {"Müller, Dörte", 5},
-                                             {"Smith, Ann", 1},
-                                             {"Åberg, Zoë", 2}}));
+    EXPECT_EQ(list.lines,
+              (std::vector<Line>{
+                  {"Müller", 3}, {"Müller, Carl", 4}, {"Müller, Dörte", 5}, {"Smith, Ann", 1}, {"Åberg, Zoë", 2}}));
     CFamilyList none;
     none.fillNameList(list, model.people);
     EXPECT_EQ(list.lines, (std::vector<Line>{{"dummystring", kNoId}}));
@@ -142,7 +148,8 @@ TEST_F(PeopleListTest, NameListShowsHouseholdsInNameOrder) {
 
 namespace {
 
-std::unique_ptr<CReminder> noteFor(uint16_t id, uint16_t eventId, CPersonIDArray people) {
+std::unique_ptr<CReminder> noteFor(uint16_t id, uint16_t eventId, CPersonIDArray people)
+{
     auto note = std::make_unique<CReminder>();
     note->id = id;
     note->eventId = eventId;
@@ -150,10 +157,11 @@ std::unique_ptr<CReminder> noteFor(uint16_t id, uint16_t eventId, CPersonIDArray
     return note;
 }
 
-}  // namespace
+} // namespace
 
 // Taking person 7 off the notes: which notes go and which only lose the person.
-TEST(Notes, RemovePersonDeletesOrShortensNotes) {
+TEST(Notes, RemovePersonDeletesOrShortensNotes)
+{
     CReminderList notes;
     notes.add(noteFor(1, CEvent::kBirthdayId, {7, 8}));
     notes.add(noteFor(2, CEvent::kAnniversaryId, {7}));
@@ -170,7 +178,8 @@ TEST(Notes, RemovePersonDeletesOrShortensNotes) {
 }
 
 // A series is switched as a whole, from any of its notes; switching off clears the marks.
-TEST(Notes, SetRemindWalksTheWholeSeries) {
+TEST(Notes, SetRemindWalksTheWholeSeries)
+{
     CReminderList notes;
     for (uint16_t id = 1; id <= 4; ++id) {
         auto note = noteFor(id, kNoId, {});
@@ -187,14 +196,15 @@ TEST(Notes, SetRemindWalksTheWholeSeries) {
     }
     EXPECT_EQ(notes.lookup(4)->remind, 1);
 
-    notes.lookup(3)->seriesNextId = 1;  // a damaged loop
+    notes.lookup(3)->seriesNextId = 1; // a damaged loop
     notes.lookup(1)->seriesPrevId = 3;
     notes.setRemind(*notes.lookup(1), true);
     for (uint16_t id = 1; id <= 3; ++id) EXPECT_EQ(notes.lookup(id)->remind, 1) << id;
     EXPECT_EQ(notes.lookup(1)->markDate, 0u);
 }
 
-TEST(Notes, ReminderCountsFromItsMark) {
+TEST(Notes, ReminderCountsFromItsMark)
+{
     CReminder note;
     EXPECT_TRUE(CReminderList::remindActiveOn(note, 100));
     note.markDate = 2451600;
@@ -202,9 +212,10 @@ TEST(Notes, ReminderCountsFromItsMark) {
     EXPECT_TRUE(CReminderList::remindActiveOn(note, 2451600));
 }
 
-TEST(RecordClasses, FoundByTheirExactNames) {
-    for (const char* name : {"CPerson", "CAddress", "CFamily", "CPersonList", "CFamilyList", "CPersonIDArray",
-                             "CEvent", "CEventList", "CHolidayEntryArrowArray", "CReminder", "CReminderList"}) {
+TEST(RecordClasses, FoundByTheirExactNames)
+{
+    for (const char* name : {"CPerson", "CAddress", "CFamily", "CPersonList", "CFamilyList", "CPersonIDArray", "CEvent",
+                             "CEventList", "CHolidayEntryArrowArray", "CReminder", "CReminderList"}) {
         const RecordClass* found = findRecordClass(name);
         ASSERT_NE(found, nullptr) << name;
         EXPECT_EQ(found->name, name);

@@ -7,7 +7,8 @@ namespace {
 // People 3, 7 and 9 in one family (7 its entry person), and a note for 7 and 9.
 struct SparseModel {
     CDataModel model;
-    SparseModel() {
+    SparseModel()
+    {
         auto household = std::make_unique<CFamily>();
         household->id = 4;
         household->flags = CFamily::kRealFamily;
@@ -25,9 +26,10 @@ struct SparseModel {
     }
 };
 
-}  // namespace
+} // namespace
 
-TEST(Compaction, PeopleGetDenseIdsEverywhere) {
+TEST(Compaction, PeopleGetDenseIdsEverywhere)
+{
     SparseModel sparse;
     CDataModel& model = sparse.model;
     model.renumberPeople();
@@ -43,7 +45,8 @@ TEST(Compaction, PeopleGetDenseIdsEverywhere) {
     EXPECT_EQ(model.notes.lookup(1)->people, (CPersonIDArray{2, 3}));
 }
 
-TEST(Compaction, HouseholdsRenumberAndPeopleFollow) {
+TEST(Compaction, HouseholdsRenumberAndPeopleFollow)
+{
     SparseModel sparse;
     CDataModel& model = sparse.model;
     model.renumberHouseholds();
@@ -54,7 +57,8 @@ TEST(Compaction, HouseholdsRenumberAndPeopleFollow) {
 }
 
 // Series links follow their notes; a link to a note that is gone becomes "none".
-TEST(Compaction, NotesKeepTheirSeriesLinks) {
+TEST(Compaction, NotesKeepTheirSeriesLinks)
+{
     CDataModel model;
     for (const uint16_t id : std::initializer_list<uint16_t>{5, 9}) {
         auto note = std::make_unique<CReminder>();
@@ -76,7 +80,8 @@ TEST(Compaction, NotesKeepTheirSeriesLinks) {
 
 // IDs of 0xFF00 or more only come from damaged files: they stay as they are, and no new ID
 // lands on one of them.
-TEST(Compaction, TableLeavesHighIdsAloneAndAvoidsThem) {
+TEST(Compaction, TableLeavesHighIdsAloneAndAvoidsThem)
+{
     std::vector<uint16_t> ids;
     for (uint32_t id = 0; id < 0xFF00; ++id) ids.push_back(static_cast<uint16_t>(id));
     ids.push_back(0xFF00);
@@ -96,9 +101,11 @@ TEST(Compaction, TableLeavesHighIdsAloneAndAvoidsThem) {
     EXPECT_EQ(sparse.nextId(), 3);
 }
 
-TEST(Compaction, PeopleWithDamagedHighIdsKeepThem) {
+TEST(Compaction, PeopleWithDamagedHighIdsKeepThem)
+{
     CDataModel model;
-    for (const uint16_t id : std::initializer_list<uint16_t>{0xFF10, 40}) model.people.add(std::make_unique<CPerson>("P", "Q", "", "", 0, kNoId, id));
+    for (const uint16_t id : std::initializer_list<uint16_t>{0xFF10, 40})
+        model.people.add(std::make_unique<CPerson>("P", "Q", "", "", 0, kNoId, id));
     model.renumberPeople();
     EXPECT_EQ(model.people.ids(), (std::vector<uint16_t>{1, 0xFF10}));
     EXPECT_EQ(model.people.lookup(0xFF10)->id, 0xFF10);

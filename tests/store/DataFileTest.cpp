@@ -5,19 +5,25 @@
 namespace {
 
 // The four collections of a file with no definitions and no notes.
-ByteBuilder& emptyTail(ByteBuilder& b) {
-    return b.word(0).word(2).word(5)  // definitions: none, tables version 2, next ID 5
-        .word(0).word(1);             // notes: none, next ID 1
+ByteBuilder& emptyTail(ByteBuilder& b)
+{
+    return b.word(0)
+        .word(2)
+        .word(5) // definitions: none, tables version 2, next ID 5
+        .word(0)
+        .word(1); // notes: none, next ID 1
 }
 
 // Person fields 1-9.
-ByteBuilder& personHead(ByteBuilder& b, uint16_t id, uint16_t familyId, uint16_t flags) {
+ByteBuilder& personHead(ByteBuilder& b, uint16_t id, uint16_t familyId, uint16_t flags)
+{
     return b.text("Ann").text("Smith").word(id).word(familyId).text("555").word(flags).dword(0).dword(0).text("");
 }
 
-}  // namespace
+} // namespace
 
-TEST(DataFile, WholeModelStoresLoadsAndStoresAgainByteForByte) {
+TEST(DataFile, WholeModelStoresLoadsAndStoresAgainByteForByte)
+{
     CDataModel original = sampleModel();
     const Bytes bytes = original.storeToBytes();
 
@@ -31,7 +37,8 @@ TEST(DataFile, WholeModelStoresLoadsAndStoresAgainByteForByte) {
 }
 
 // A household's members are the people list's own objects again after loading.
-TEST(DataFile, LoadingRestoresSharedPeople) {
+TEST(DataFile, LoadingRestoresSharedPeople)
+{
     CDataModel model = sampleModel();
     CDataModel loaded;
     loaded.loadFromBytes(model.storeToBytes());
@@ -47,30 +54,47 @@ TEST(DataFile, LoadingRestoresSharedPeople) {
 }
 
 // One person with ID 1 and the household that lists it: the whole file, byte for byte.
-TEST(DataFile, OnePersonAndItsHouseholdAsBytes) {
+TEST(DataFile, OnePersonAndItsHouseholdAsBytes)
+{
     CDataModel model;
     CAddress none;
-    model.people.add(std::make_unique<CPerson>("Ann", "Smith", "555", "", CPerson::kIndividual, 1,
-                                               model.people.allocateId()));
+    model.people.add(
+        std::make_unique<CPerson>("Ann", "Smith", "555", "", CPerson::kIndividual, 1, model.people.allocateId()));
     CFamily& household = *model.households.add(std::make_unique<CFamily>(
         "Smith, Ann", none, "", CFamily::kIndividualHousehold, model.households.allocateId(), model.people));
     household.addMember(*model.people.lookup(1));
     model.definitions.nextId = 5;
 
     ByteBuilder expected;
-    expected.word(1).word(1).newClass(200, "CPerson");  // class index 1, the person index 2
+    expected.word(1).word(1).newClass(200, "CPerson"); // class index 1, the person index 2
     personHead(expected, 1, 1, 0x0400).text("").text("").text("").text("").word(2);
-    expected.word(1).word(1).newClass(100, "CFamily")
-        .text("Smith, Ann").word(1).word(0xFFFF).word(0x0400).text("")
-        .text("").text("").text("").text("").text("").text("").text("")
-        .word(1).word(1).word(0x0002).word(1)  // members: the person by its index
+    expected.word(1)
+        .word(1)
+        .newClass(100, "CFamily")
+        .text("Smith, Ann")
+        .word(1)
+        .word(0xFFFF)
+        .word(0x0400)
+        .text("")
+        .text("")
+        .text("")
+        .text("")
+        .text("")
+        .text("")
+        .text("")
+        .text("")
+        .word(1)
+        .word(1)
+        .word(0x0002)
+        .word(1) // members: the person by its index
         .word(2);
     emptyTail(expected);
     EXPECT_EQ(model.storeToBytes(), expected.result());
 }
 
 // A person stored before the e-mail alias existed loads without it and is stored in the new form.
-TEST(DataFile, SchemaHundredPersonLoadsAndIsStoredAsSchemaTwoHundred) {
+TEST(DataFile, SchemaHundredPersonLoadsAndIsStoredAsSchemaTwoHundred)
+{
     const auto file = [](uint16_t schema) {
         ByteBuilder b;
         b.word(1).word(1).newClass(schema, "CPerson");
@@ -88,7 +112,8 @@ TEST(DataFile, SchemaHundredPersonLoadsAndIsStoredAsSchemaTwoHundred) {
 }
 
 // The older product's records: a person of nine fields and an address of six lines.
-TEST(DataFile, LegacyLayoutReadsShortRecordsAndStoresFullOnes) {
+TEST(DataFile, LegacyLayoutReadsShortRecordsAndStoresFullOnes)
+{
     ByteBuilder b;
     b.word(1).word(1).newClass(100, "CPerson");
     personHead(b, 1, 1, 0x0400).word(2);
@@ -109,17 +134,29 @@ TEST(DataFile, LegacyLayoutReadsShortRecordsAndStoresFullOnes) {
     expectSameModel(model, again);
 }
 
-TEST(DataFile, DefinitionWithAnotherSchemaIsRefused) {
+TEST(DataFile, DefinitionWithAnotherSchemaIsRefused)
+{
     ByteBuilder b;
     b.word(0).word(1).word(0).word(1);
-    b.word(1).newClass(101, "CEvent").word(1).text("Birthday").word(0xFFFF).word(0xFFFF).word(1).word(7)
-        .word(0xFFFF).word(0xFFFF).word(0xFFFF).word(0xFFFF);
+    b.word(1)
+        .newClass(101, "CEvent")
+        .word(1)
+        .text("Birthday")
+        .word(0xFFFF)
+        .word(0xFFFF)
+        .word(1)
+        .word(7)
+        .word(0xFFFF)
+        .word(0xFFFF)
+        .word(0xFFFF)
+        .word(0xFFFF);
     EXPECT_EQ(loadErrorKind(b.result()), ArchiveErrorKind::UnsupportedSchema);
 }
 
 // Definitions are stored twice; a writer that leaves out the second copy makes a file that
 // does not load.
-TEST(DataFile, DefinitionsWithoutTheirSecondCopyAreRefused) {
+TEST(DataFile, DefinitionsWithoutTheirSecondCopyAreRefused)
+{
     CDataModel model = sampleModel();
     MemorySink sink;
     {
@@ -139,7 +176,8 @@ TEST(DataFile, DefinitionsWithoutTheirSecondCopyAreRefused) {
 
 // The two words after the definitions are the tables version and the next ID, except in files
 // that wrote them the other way round, told by a next ID of 1.
-TEST(DataFile, TablesVersionAndNextIdWords) {
+TEST(DataFile, TablesVersionAndNextIdWords)
+{
     struct Case {
         uint16_t first, second;
         uint16_t nextId, tablesVersion;
@@ -156,7 +194,8 @@ TEST(DataFile, TablesVersionAndNextIdWords) {
 }
 
 // Storing writes the version of the tables now loaded, not the one the file came with.
-TEST(DataFile, StoringWritesTheLoadedTablesVersion) {
+TEST(DataFile, StoringWritesTheLoadedTablesVersion)
+{
     CDataModel model;
     model.definitions.currentTablesVersion = 3;
     model.loadFromBytes(ByteBuilder().word(0).word(1).word(0).word(1).word(0).word(2).word(9).word(0).word(1).result());
@@ -167,8 +206,11 @@ TEST(DataFile, StoringWritesTheLoadedTablesVersion) {
 
 // Files whose records do not hang together are refused before anything could point at a
 // person nobody owns.
-TEST(DataFile, BrokenLinksAreCorruptIndex) {
-    const auto person = [](ByteBuilder& b, uint16_t id) { personHead(b, id, 1, 0x0800).text("").text("").text("").text(""); };
+TEST(DataFile, BrokenLinksAreCorruptIndex)
+{
+    const auto person = [](ByteBuilder& b, uint16_t id) {
+        personHead(b, id, 1, 0x0800).text("").text("").text("").text("");
+    };
     const auto household = [](ByteBuilder& b, uint16_t entryPersonId) {
         b.text("Smith").word(1).word(entryPersonId).word(0x0800).text("");
         for (int i = 0; i < 7; ++i) b.text("");
@@ -179,7 +221,7 @@ TEST(DataFile, BrokenLinksAreCorruptIndex) {
     };
     std::vector<Case> cases;
     {
-        ByteBuilder b;  // the same key twice in the people list
+        ByteBuilder b; // the same key twice in the people list
         b.word(2).word(1).newClass(200, "CPerson");
         person(b, 1);
         b.word(1).word(0x8001);
@@ -188,12 +230,12 @@ TEST(DataFile, BrokenLinksAreCorruptIndex) {
         cases.push_back({"duplicate person key", emptyTail(b).result()});
     }
     {
-        ByteBuilder b;  // a null reference in the people list
+        ByteBuilder b; // a null reference in the people list
         b.word(1).word(1).word(0).word(2).word(0).word(1);
         cases.push_back({"null person", emptyTail(b).result()});
     }
     {
-        ByteBuilder b;  // a member that is a new person, not the people list's
+        ByteBuilder b; // a member that is a new person, not the people list's
         b.word(0).word(1).word(1).word(1).newClass(100, "CFamily");
         household(b, 0xFFFF);
         b.word(1).word(7).newClass(200, "CPerson");
@@ -202,7 +244,7 @@ TEST(DataFile, BrokenLinksAreCorruptIndex) {
         cases.push_back({"member outside the people list", emptyTail(b).result()});
     }
     {
-        ByteBuilder b;  // one person in two households
+        ByteBuilder b; // one person in two households
         b.word(1).word(1).newClass(200, "CPerson");
         person(b, 1);
         b.word(2).word(2).word(1).newClass(100, "CFamily");
@@ -214,7 +256,7 @@ TEST(DataFile, BrokenLinksAreCorruptIndex) {
         cases.push_back({"person in two households", emptyTail(b).result()});
     }
     {
-        ByteBuilder b;  // an entry person that does not exist
+        ByteBuilder b; // an entry person that does not exist
         b.word(0).word(1).word(1).word(1).newClass(100, "CFamily");
         household(b, 9);
         b.word(0).word(1).word(2);
@@ -224,7 +266,8 @@ TEST(DataFile, BrokenLinksAreCorruptIndex) {
 }
 
 // Every cut of a valid file fails with EndOfFile and leaves the model it was loaded into as it was.
-TEST(DataFile, EveryTruncationIsEndOfFile) {
+TEST(DataFile, EveryTruncationIsEndOfFile)
+{
     CDataModel model = sampleModel();
     const Bytes bytes = model.storeToBytes();
     CDataModel target = sampleModel();

@@ -13,8 +13,8 @@
 class RecordingMessages : public platform::UserMessages {
 public:
     struct Shown {
-        int stringId;  // the string resource shown, or 0 for a text
-        std::string text;  // the text shown, empty for a string resource
+        int stringId;     // the string resource shown, or 0 for a text
+        std::string text; // the text shown, empty for a string resource
         platform::MessageButtons buttons;
     };
 
@@ -44,16 +44,14 @@ public:
     std::vector<int> shownIds() const
     {
         std::vector<int> ids;
-        for (const Shown& message : shown_)
-            ids.push_back(message.stringId);
+        for (const Shown& message : shown_) ids.push_back(message.stringId);
         return ids;
     }
 
 private:
     platform::MessageAnswer nextAnswer()
     {
-        if (answers_.empty())
-            return defaultAnswer_;
+        if (answers_.empty()) return defaultAnswer_;
         const platform::MessageAnswer answer = answers_.front();
         answers_.pop_front();
         return answer;
