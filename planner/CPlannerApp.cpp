@@ -4,8 +4,8 @@
 #include "CSessionEnd.h"
 #include "SingleInstance.h"
 
-#include "CCalendarContext.h"
 #include "CCalendarDlg.h"
+#include "CPlannerContext.h"
 #include "PlannerStrings.h"
 #include "platform/Profile.h"
 #include "platform/RegisteredMessageEvent.h"
@@ -121,8 +121,8 @@ void CPlannerApp::runInteractive()
 // The month calendar as modal root and main screen for as long as it runs.
 void CPlannerApp::runMonthCalendar()
 {
-    CCalendarContext context(model_, tables_, settings_,
-                             {[this] { dataFile_->setDirty(); }, [this] { dataFile_->saveIfDirty(); }});
+    CPlannerContext context(model_, tables_, settings_,
+                            {[this] { dataFile_->setDirty(); }, [this] { dataFile_->saveIfDirty(); }});
     CCalendarDlg calendar(context);
     CScreens::setModalRoot(&calendar);
     CScreens::setMainScreen(&calendar);

@@ -1,7 +1,6 @@
 #include "CCalendarDlg.h"
 
 #include "CArrowButton.h"
-#include "CCalendarContext.h"
 #include "CCommandTable.h"
 #include "CDetailsLines.h"
 #include "CDisplay.h"
@@ -10,6 +9,7 @@
 #include "CMyEdit.h"
 #include "CNoteDlg.h"
 #include "CNoteListBox.h"
+#include "CPlannerContext.h"
 #include "CScreens.h"
 #include "CScrollStatic.h"
 #include "CSharedFonts.h"
@@ -80,7 +80,7 @@ void setTextIfChanged(QWidget* control, const QString& value)
 
 } // namespace
 
-CCalendarDlg::CCalendarDlg(CCalendarContext& context, CMainDialog* parentScreen)
+CCalendarDlg::CCalendarDlg(CPlannerContext& context, CMainDialog* parentScreen)
     : CMainDialog(&calendarTemplate(), parentScreen, true), context_(context), position_(today().month, today().year),
       selectedDay_(today().day), shownToday_(todayJulian()),
       grid_(std::make_unique<CMonthGrid>(context.notes(), context.calendar())), details_(context)

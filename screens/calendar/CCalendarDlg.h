@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <memory>
 
-class CCalendarContext;
+class CPlannerContext;
 class CNoteListBox;
 
 // The month calendar, the program's home screen: one month as a grid of day blocks with the
@@ -27,7 +27,7 @@ public:
     static constexpr int kTodayCheckMilliseconds = 30000;
 
     // The context must outlive the screen. The screen starts on today's month with today selected.
-    explicit CCalendarDlg(CCalendarContext& context, CMainDialog* parentScreen = nullptr);
+    explicit CCalendarDlg(CPlannerContext& context, CMainDialog* parentScreen = nullptr);
     ~CCalendarDlg() override;
 
     // --- What other screens ask of the calendar ------------------------------------------------
@@ -98,7 +98,7 @@ private:
     QRect rectOf(int controlId) const;
     CNoteListBox* detailsList() const;
 
-    CCalendarContext& context_;
+    CPlannerContext& context_;
     CMonthPosition position_;
     int selectedDay_;
     int previousSelectedDay_ = CMonthGrid::kNoDay; // the day whose block carries the frame

@@ -1,9 +1,9 @@
 #include "CDayDetails.h"
 
-#include "CCalendarContext.h"
 #include "CDetailsLines.h"
 #include "CNoteDetailsText.h"
 #include "CNoteListBox.h"
+#include "CPlannerContext.h"
 #include "Picture.h"
 
 #include <QPainter>

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-class CCalendarContext;
+class CPlannerContext;
 class CNoteListBox;
 class CReminder;
 class QPainter;
@@ -21,7 +21,7 @@ public:
     static constexpr int kRemindersPaper = 10064;
 
     // The context must outlive the details.
-    explicit CDayDetails(CCalendarContext& context) : context_(context) { }
+    explicit CDayDetails(CPlannerContext& context) : context_(context) { }
 
     // Lists the Details of the date in list (shown when it has lines, else hidden); nothing is
     // picked afterwards.
@@ -45,7 +45,7 @@ public:
     int year() const { return year_; }
 
 private:
-    CCalendarContext& context_;
+    CPlannerContext& context_;
     int month_ = -1;
     int day_ = -1;
     int year_ = -1;

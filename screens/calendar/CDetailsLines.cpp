@@ -1,6 +1,6 @@
 #include "CDetailsLines.h"
 
-#include "CCalendarContext.h"
+#include "CPlannerContext.h"
 #include "DateText.h"
 #include "PlannerStrings.h"
 #include "TextCompare.h"
@@ -23,7 +23,7 @@ void addHeading(std::vector<CDetailsLine>& lines, int stringId)
     lines.push_back(CDetailsLine{std::string(plannerString(stringId)), CDetailsLines::kNoNoteValue});
 }
 
-void addEvents(CCalendarContext& context, int month, int day, int year, std::vector<CDetailsLine>& lines)
+void addEvents(CPlannerContext& context, int month, int day, int year, std::vector<CDetailsLine>& lines)
 {
     std::vector<const CReminder*> holidays;
     for (const CReminder* note : context.schedule().HolidayRemindersOnDate(month, day, year)) {
@@ -49,7 +49,7 @@ void addEvents(CCalendarContext& context, int month, int day, int year, std::vec
     }
 }
 
-void addReminders(CCalendarContext& context, int month, int day, int year, std::vector<CDetailsLine>& lines)
+void addReminders(CPlannerContext& context, int month, int day, int year, std::vector<CDetailsLine>& lines)
 {
     const std::vector<uint16_t> due = context.schedule().DueOnDate(month, day, year);
     if (due.empty()) {
@@ -73,7 +73,7 @@ void addReminders(CCalendarContext& context, int month, int day, int year, std::
 
 } // namespace
 
-std::vector<CDetailsLine> CDetailsLines::build(CCalendarContext& context, int month, int day, int year)
+std::vector<CDetailsLine> CDetailsLines::build(CPlannerContext& context, int month, int day, int year)
 {
     std::vector<CDetailsLine> lines;
     addEvents(context, month, day, year, lines);
@@ -81,7 +81,7 @@ std::vector<CDetailsLine> CDetailsLines::build(CCalendarContext& context, int mo
     return lines;
 }
 
-Date CDetailsLines::reminderEvent(const CCalendarContext& context, const CReminder& note, int month, int day, int year)
+Date CDetailsLines::reminderEvent(const CPlannerContext& context, const CReminder& note, int month, int day, int year)
 {
     const int32_t event = context.schedule().dueEventOn(note, month, day, year, false);
     return event != 0 ? fromJulian(event) : Date{month, day, year};

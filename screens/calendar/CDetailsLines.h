@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-class CCalendarContext;
+class CPlannerContext;
 class CReminder;
 
 // One line of the month calendar's Details list and its item value.
@@ -29,7 +29,7 @@ public:
     static constexpr int kRemindersSection = 2;
 
     // The lines of the date, in list order. Holidays hidden from the calendar are left out.
-    static std::vector<CDetailsLine> build(CCalendarContext& context, int month, int day, int year);
+    static std::vector<CDetailsLine> build(CPlannerContext& context, int month, int day, int year);
 
     static uint32_t valueOf(int section, uint16_t noteId) { return static_cast<uint32_t>(section) << 16 | noteId; }
     static int sectionOf(uint32_t value) { return static_cast<int>(value >> 16); }
@@ -39,5 +39,5 @@ public:
 
     // The date of the event that a reminder due on the date is for (the date itself when it is
     // not due then).
-    static Date reminderEvent(const CCalendarContext& context, const CReminder& note, int month, int day, int year);
+    static Date reminderEvent(const CPlannerContext& context, const CReminder& note, int month, int day, int year);
 };

@@ -1,8 +1,8 @@
 #include "CDisplayOptionsDlg.h"
 
-#include "CCalendarContext.h"
 #include "CCalendarDlg.h"
 #include "COwnerDrawListBox.h"
+#include "CPlannerContext.h"
 #include "CScreens.h"
 #include "CSharedFonts.h"
 #include "CalendarIds.h"
@@ -49,7 +49,7 @@ bool offered(const CReminder& note)
 
 } // namespace
 
-CDisplayOptionsDlg::CDisplayOptionsDlg(CCalendarContext& context, CCalendarDlg& calendar)
+CDisplayOptionsDlg::CDisplayOptionsDlg(CPlannerContext& context, CCalendarDlg& calendar)
     : CMainDialog(&displayOptionsTemplate(), &calendar, true), context_(context), calendar_(calendar),
       switches_(calendar.displaySwitches())
 {

@@ -3,7 +3,7 @@
 #include "CMainDialog.h"
 #include "CMonthGrid.h"
 
-class CCalendarContext;
+class CPlannerContext;
 class CCalendarDlg;
 class COwnerDrawListBox;
 
@@ -17,7 +17,7 @@ public:
     static constexpr int kPicture = 10059;
 
     // The context and the calendar screen must outlive the screen.
-    CDisplayOptionsDlg(CCalendarContext& context, CCalendarDlg& calendar);
+    CDisplayOptionsDlg(CPlannerContext& context, CCalendarDlg& calendar);
 
     // Whether a switch, the holiday selection, SELECT ALL or UNSELECT ALL was used.
     bool changed() const { return changed_; }
@@ -37,7 +37,7 @@ private:
     void apply();
     COwnerDrawListBox* holidayList() const;
 
-    CCalendarContext& context_;
+    CPlannerContext& context_;
     CCalendarDlg& calendar_;
     CMonthGrid::IconSwitches switches_;
     bool changed_ = false;

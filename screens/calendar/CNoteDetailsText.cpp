@@ -1,8 +1,8 @@
 #include "CNoteDetailsText.h"
 
-#include "CCalendarContext.h"
 #include "CDetailsLines.h"
 #include "CEvent.h"
+#include "CPlannerContext.h"
 #include "CRepeatText.h"
 #include "DateText.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 const char* const kBreak = "\n\n";
 
-std::string titleOf(const CCalendarContext& context, const CReminder& note, int month, int day, int year)
+std::string titleOf(const CPlannerContext& context, const CReminder& note, int month, int day, int year)
 {
     if (note.eventId == CEvent::kBirthdayId || note.eventId == CEvent::kAnniversaryId) {
         return context.text().DescribeReminder(note, month, day, year, true, -1);
@@ -32,7 +32,7 @@ std::string CNoteDetailsText::eventHeading(const Date& event)
     return text;
 }
 
-std::string CNoteDetailsText::compose(const CCalendarContext& context, const CReminder& note, int section, int month,
+std::string CNoteDetailsText::compose(const CPlannerContext& context, const CReminder& note, int section, int month,
                                       int day, int year)
 {
     const Date event = section == CDetailsLines::kRemindersSection

@@ -1,7 +1,6 @@
 #include "CNoteDlg.h"
 
 #include "CArrowButton.h"
-#include "CCalendarContext.h"
 #include "CCommandTable.h"
 #include "CDisplay.h"
 #include "CEvent.h"
@@ -11,6 +10,7 @@
 #include "CNoteDetailsText.h"
 #include "CNoteDraft.h"
 #include "CNoteSeries.h"
+#include "CPlannerContext.h"
 #include "CRepeatNoteDlg.h"
 #include "CRepeatText.h"
 #include "CScreens.h"
@@ -75,7 +75,7 @@ std::string writtenDate(int32_t jdn)
 
 } // namespace
 
-CNoteDlg::CNoteDlg(CCalendarContext& context, CMainDialog* parent, CReminder& record, bool existing, const Date& opened)
+CNoteDlg::CNoteDlg(CPlannerContext& context, CMainDialog* parent, CReminder& record, bool existing, const Date& opened)
     : CMainDialog(&noteTemplate(), parent, true), context_(context), record_(record), copy_(CNoteDraft::open(record)),
       existing_(existing), opened_(opened)
 {

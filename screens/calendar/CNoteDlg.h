@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-class CCalendarContext;
+class CPlannerContext;
 class CReminder;
 struct SeriesResult;
 
@@ -21,7 +21,7 @@ public:
 
     // record: the stored note, or for ADD A NOTE a fresh record the caller owns until stored.
     // The context, the record and the parent must outlive the page.
-    CNoteDlg(CCalendarContext& context, CMainDialog* parent, CReminder& record, bool existing, const Date& opened);
+    CNoteDlg(CPlannerContext& context, CMainDialog* parent, CReminder& record, bool existing, const Date& opened);
     ~CNoteDlg() override;
 
     // The most days of notice for a repeat type: monthly 14, weekly 3, every other week 7, else 30.
@@ -62,7 +62,7 @@ private:
     QString subjectText() const;
     QString messageText() const;
 
-    CCalendarContext& context_;
+    CPlannerContext& context_;
     CReminder& record_;
     std::unique_ptr<CReminder> copy_;
     bool existing_;

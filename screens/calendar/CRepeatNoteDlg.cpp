@@ -1,10 +1,10 @@
 #include "CRepeatNoteDlg.h"
 
 #include "CArrowButton.h"
-#include "CCalendarContext.h"
 #include "CDisplay.h"
 #include "CEvent.h"
 #include "COwnerDrawListBox.h"
+#include "CPlannerContext.h"
 #include "CReminder.h"
 #include "CRepeatStop.h"
 #include "CRepeatText.h"
@@ -58,7 +58,7 @@ int buttonOfType(int repeatType)
 
 } // namespace
 
-CRepeatNoteDlg::CRepeatNoteDlg(CCalendarContext& context, CMainDialog* parent, const CReminder& record, CReminder& copy,
+CRepeatNoteDlg::CRepeatNoteDlg(CPlannerContext& context, CMainDialog* parent, const CReminder& record, CReminder& copy,
                                const Date& opened)
     : CMainDialog(&repeatNoteTemplate(), parent, true), context_(context), record_(record), copy_(copy),
       opened_(opened), start_(toJulian(opened))

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-class CCalendarContext;
+class CPlannerContext;
 class COwnerDrawListBox;
 class CReminder;
 
@@ -22,7 +22,7 @@ public:
 
     // record: the stored note (or new record) of the note page; copy: its working copy. The
     // context, both notes and the parent must outlive the dialog.
-    CRepeatNoteDlg(CCalendarContext& context, CMainDialog* parent, const CReminder& record, CReminder& copy,
+    CRepeatNoteDlg(CPlannerContext& context, CMainDialog* parent, const CReminder& record, CReminder& copy,
                    const Date& opened);
 
     // The caller sets the copy's repeat type before the dialog opens and reads the chosen one back.
@@ -63,7 +63,7 @@ private:
     // A holiday definition's rule bits, as a note repeating on it carries them.
     uint16_t holidayKind(uint16_t definitionId) const;
 
-    CCalendarContext& context_;
+    CPlannerContext& context_;
     const CReminder& record_;
     CReminder& copy_;
     Date opened_;

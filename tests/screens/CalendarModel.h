@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CCalendarContext.h"
 #include "CDataFile.h"
 #include "CDataModel.h"
+#include "CPlannerContext.h"
 #include "HolidayTables.h"
 #include "RecordingMessages.h"
 #include "TempFolder.h"
@@ -38,7 +38,7 @@ public:
     CDataFile dataFile;
     int modifiedCount = 0;
     int saveCount = 0;
-    CCalendarContext context;
+    CPlannerContext context;
 
     // The notes as the data file on disk holds them.
     std::unique_ptr<CDataModel> savedModel() const;

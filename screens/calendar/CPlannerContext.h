@@ -23,16 +23,16 @@ struct DataFileKeeping {
 
 // What the month calendar and the screens it opens work on: the application's data, the rules
 // that date it, and the settings that keep the display choices.
-class CCalendarContext {
+class CPlannerContext {
 public:
     // The model, the tables and the settings must outlive the context.
-    CCalendarContext(CDataModel& model, const HolidayTables& tables, CSettings& settings, DataFileKeeping keeping)
+    CPlannerContext(CDataModel& model, const HolidayTables& tables, CSettings& settings, DataFileKeeping keeping)
         : model_(model), dates_(tables), settings_(settings), keeping_(std::move(keeping))
     {
     }
 
-    CCalendarContext(const CCalendarContext&) = delete;
-    CCalendarContext& operator=(const CCalendarContext&) = delete;
+    CPlannerContext(const CPlannerContext&) = delete;
+    CPlannerContext& operator=(const CPlannerContext&) = delete;
 
     CDataModel& model() { return model_; }
     CReminderList& notes() { return model_.notes; }
