@@ -29,10 +29,10 @@ std::string plannerText(int id)
 
 } // namespace
 
-CPlannerApp::CPlannerApp(int& argc, char** argv)
+CPlannerApp::CPlannerApp(int& argc, char** argv, platform::SystemMessageBox::Output messageOutput)
     : QApplication(argc, argv), mode_(plannerModeOf(commandLineOf(argc, argv))),
       settings_(platform::Registry(platform::Registry::defaultFilePath())),
-      systemMessages_(plannerText(kProgramNameString), plannerText),
+      systemMessages_(plannerText(kProgramNameString), plannerText, messageOutput),
       sessionEnd_(new CSessionEnd([this] { quitScreens(); }, this))
 {
     showCardProgramOnExit_ = mode_ == PlannerMode::CardProgram;

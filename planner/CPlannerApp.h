@@ -32,7 +32,8 @@ public:
     // The card program's window class.
     static constexpr char kCardProgramClass[] = "ZandorQuilleryClass";
 
-    CPlannerApp(int& argc, char** argv);
+    // messageOutput: where the system message box's messages go.
+    CPlannerApp(int& argc, char** argv, platform::SystemMessageBox::Output messageOutput);
     ~CPlannerApp() override;
 
     // The whole run: start-up, the mode, the saves at its end. Returns the exit code: 0, or 2

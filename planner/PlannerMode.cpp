@@ -62,3 +62,8 @@ bool showsPlannerScreens(PlannerMode mode)
 {
     return mode != PlannerMode::Import && mode != PlannerMode::Export && mode != PlannerMode::Prepare;
 }
+
+bool showsAnyScreen(PlannerMode mode)
+{
+    return mode != PlannerMode::Prepare;
+}

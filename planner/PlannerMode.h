@@ -29,3 +29,6 @@ std::string_view switchOf(PlannerMode mode);
 // Whether the mode shows the planner's own screens, and so its own message box; the others
 // use the system message box.
 bool showsPlannerScreens(PlannerMode mode);
+
+// Whether the mode shows any window at all, the system message box aside: all but "-x".
+bool showsAnyScreen(PlannerMode mode);

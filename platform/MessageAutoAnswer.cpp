@@ -53,11 +53,16 @@ std::optional<MessageAnswer> automaticAnswer(int stringId, std::string_view text
 {
     const std::optional<MessageAnswer> wanted = wantedAnswer();
     if (!wanted) return std::nullopt;
+    writeMessageLine(stringId, text);
+    return offers(buttons, *wanted) ? *wanted : firstButton(buttons);
+}
+
+void writeMessageLine(int stringId, std::string_view text)
+{
     std::string line = "message " + std::to_string(stringId) + ": ";
     for (const char c : text) line += (c == '\n' || c == '\r') ? ' ' : c;
     std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(stderr);
-    return offers(buttons, *wanted) ? *wanted : firstButton(buttons);
 }
 
 } // namespace platform

@@ -22,4 +22,8 @@ bool automaticAnswersOn();
 // messages are to be shown (the variable is unset or holds another value).
 std::optional<MessageAnswer> automaticAnswer(int stringId, std::string_view text, MessageButtons buttons);
 
+// Writes a message to standard error as the one line "message <id>: <text>", its line breaks
+// turned into blanks.
+void writeMessageLine(int stringId, std::string_view text);
+
 } // namespace platform

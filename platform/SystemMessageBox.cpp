@@ -54,30 +54,34 @@ namespace {
 
 } // namespace
 
-SystemMessageBox::SystemMessageBox(std::string title, StringLookup strings)
-    : title_(std::move(title)), strings_(std::move(strings))
+SystemMessageBox::SystemMessageBox(std::string title, StringLookup strings, Output output)
+    : title_(std::move(title)), strings_(std::move(strings)), output_(output)
 {
 }
 
 MessageAnswer SystemMessageBox::showMessage(int stringId, MessageButtons buttons)
 {
-    return ask(stringId, title_, strings_ ? strings_(stringId) : std::string(), buttons);
+    return ask(stringId, title_, strings_ ? strings_(stringId) : std::string(), buttons, output_);
 }
 
 MessageAnswer SystemMessageBox::showMessageText(const std::string& text, MessageButtons buttons)
 {
-    return ask(0, title_, text, buttons);
+    return ask(0, title_, text, buttons, output_);
 }
 
 MessageAnswer SystemMessageBox::show(const std::string& title, const std::string& text, MessageButtons buttons)
 {
-    return ask(0, title, text, buttons);
+    return ask(0, title, text, buttons, Output::Box);
 }
 
 MessageAnswer SystemMessageBox::ask(int stringId, const std::string& title, const std::string& text,
-                                    MessageButtons buttons)
+                                    MessageButtons buttons, Output output)
 {
     if (const std::optional<MessageAnswer> answer = automaticAnswer(stringId, text, buttons)) return *answer;
+    if (output == Output::StandardError) {
+        writeMessageLine(stringId, text);
+        return answerOf(QMessageBox::NoButton, buttons);
+    }
     QMessageBox box(QMessageBox::Warning, QString::fromStdString(title), QString::fromStdString(text),
                     buttonsOf(buttons));
     box.setWindowModality(Qt::ApplicationModal);

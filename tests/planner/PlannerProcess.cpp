@@ -6,14 +6,29 @@
 #include <fstream>
 #include <spawn.h>
 #include <sstream>
+#include <string_view>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
 extern char** environ;
 
+namespace {
+
+bool namesOneOf(const char* variable, const std::vector<std::string>& names)
+{
+    const std::string_view entry(variable);
+    for (const std::string& name : names) {
+        if (entry.starts_with(name) && entry.size() > name.size() && entry[name.size()] == '=') return true;
+    }
+    return false;
+}
+
+} // namespace
+
 PlannerProcess::PlannerProcess(const std::string& program, const std::vector<std::string>& arguments,
-                               const std::vector<std::string>& environment, std::string stderrPath)
+                               const std::vector<std::string>& environment, std::string stderrPath,
+                               const std::vector<std::string>& removed)
     : stderrPath_(std::move(stderrPath))
 {
     std::vector<std::string> words{program};
@@ -25,7 +40,9 @@ PlannerProcess::PlannerProcess(const std::string& program, const std::vector<std
     std::vector<std::string> variables(environment);
     std::vector<char*> envp;
     for (std::string& variable : variables) envp.push_back(variable.data());
-    for (char** inherited = environ; *inherited != nullptr; ++inherited) envp.push_back(*inherited);
+    for (char** inherited = environ; *inherited != nullptr; ++inherited) {
+        if (!namesOneOf(*inherited, removed)) envp.push_back(*inherited);
+    }
     envp.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;

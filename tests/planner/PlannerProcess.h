@@ -12,9 +12,11 @@
 class PlannerProcess {
 public:
     // Starts program with arguments; environment entries ("NAME=value") are added to the
-    // test's own environment. stderrPath receives the program's standard error.
+    // test's own environment, and the variables named in removed are taken out of it.
+    // stderrPath receives the program's standard error.
     PlannerProcess(const std::string& program, const std::vector<std::string>& arguments,
-                   const std::vector<std::string>& environment, std::string stderrPath);
+                   const std::vector<std::string>& environment, std::string stderrPath,
+                   const std::vector<std::string>& removed = {});
     ~PlannerProcess();
 
     PlannerProcess(const PlannerProcess&) = delete;

@@ -71,16 +71,28 @@ protected:
     std::unique_ptr<PlannerProcess> start(const std::vector<std::string>& arguments,
                                           const std::string& program = kPlanner)
     {
-        const std::vector<std::string> environment{
+        std::vector<std::string> environment = privateEnvironment();
+        environment.insert(environment.end(), {"ALMANORA_MESSAGE_ANSWER=ok", "QT_QPA_PLATFORM=offscreen"});
+        return std::make_unique<PlannerProcess>(program, arguments, environment,
+                                                temp.file("stderr-" + std::to_string(++runs)));
+    }
+
+    // As from a terminal over SSH: no display, no Qt platform chosen, nobody told to answer.
+    std::unique_ptr<PlannerProcess> startWithoutDisplay(const std::vector<std::string>& arguments)
+    {
+        return std::make_unique<PlannerProcess>(
+            kPlanner, arguments, privateEnvironment(), temp.file("stderr-" + std::to_string(++runs)),
+            std::vector<std::string>{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "ALMANORA_MESSAGE_ANSWER"});
+    }
+
+    std::vector<std::string> privateEnvironment() const
+    {
+        return {
             "XDG_RUNTIME_DIR=" + runtime,
             "ALMANORA_REGISTRY=" + registryPath,
             "ALMANORA_WININI=" + temp.file("win.ini"),
             "XDG_CONFIG_HOME=" + temp.file("config"),
-            "ALMANORA_MESSAGE_ANSWER=ok",
-            "QT_QPA_PLATFORM=offscreen",
         };
-        return std::make_unique<PlannerProcess>(program, arguments, environment,
-                                                temp.file("stderr-" + std::to_string(++runs)));
     }
 
     platform::WindowFinder finder() const { return platform::WindowFinder(runtime + "/almanora"); }
@@ -134,6 +146,30 @@ TEST_F(PlannerProgram, PreparingCreatesTheDataFileWithoutAScreen)
     EXPECT_TRUE(dataFileExists("PLANR32.DAT"));
     EXPECT_FALSE(dataFileExists("PLANR32.BAK"));
     EXPECT_EQ(planner->standardError().find("message "), std::string::npos) << planner->standardError();
+}
+
+// "-x" needs no display: its messages, where there are any, go to standard error.
+TEST_F(PlannerProgram, PreparingRunsWithoutADisplay)
+{
+    const std::unique_ptr<PlannerProcess> noInstall = startWithoutDisplay({"-x"});
+    EXPECT_TRUE(noInstall->waitForExit(60s));
+    EXPECT_NE(noInstall->standardError().find("message 5444: Can't find install path."), std::string::npos)
+        << noInstall->standardError();
+
+    install();
+    const std::unique_ptr<PlannerProcess> planner = startWithoutDisplay({"-x"});
+    EXPECT_EQ(planner->waitForExit(60s), 0) << planner->standardError();
+    EXPECT_TRUE(dataFileExists("PLANR32.DAT"));
+}
+
+// The month calendar cannot start without a display; it says so instead of aborting.
+TEST_F(PlannerProgram, ScreensWithoutADisplaySaySo)
+{
+    install();
+    const std::unique_ptr<PlannerProcess> planner = startWithoutDisplay({});
+    EXPECT_EQ(planner->waitForExit(60s), 8);
+    EXPECT_NE(planner->standardError().find("no display"), std::string::npos) << planner->standardError();
+    EXPECT_FALSE(dataFileExists("PLANR32.DAT"));
 }
 
 TEST_F(PlannerProgram, MissingFoldersStopBeforeTheDataFile)
