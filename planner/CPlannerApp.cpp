@@ -43,10 +43,10 @@ CPlannerApp::~CPlannerApp() = default;
 
 int CPlannerApp::run()
 {
-    int exitCode = 0;
-    if (startUp()) exitCode = runMode();
+    ExitCode exitCode = startUp();
+    if (exitCode == ExitCode::Normal) exitCode = runMode();
     end();
-    return exitCode;
+    return static_cast<int>(exitCode);
 }
 
 // The program's own message box in the modes with screens, the system's in the others.
@@ -57,25 +57,24 @@ platform::UserMessages& CPlannerApp::messages()
 }
 
 // Everything every mode needs: no other copy, the folders, the movable-date tables.
-bool CPlannerApp::startUp()
+ExitCode CPlannerApp::startUp()
 {
-    if (yieldToAnotherCopy(platform::WindowFinder(), messages())) return false;
-    std::optional<InstallFolders> folders = readInstallFolders(settings_, messages());
-    if (!folders) return false;
-    folders_ = std::move(*folders);
-    return tables_.loadHolidayTables(messages());
+    if (yieldToAnotherCopy(platform::WindowFinder(), messages())) return ExitCode::AnotherCopyRunning;
+    std::variant<InstallFolders, ExitCode> folders = readInstallFolders(settings_, messages());
+    if (const ExitCode* stop = std::get_if<ExitCode>(&folders)) return *stop;
+    folders_ = std::move(std::get<InstallFolders>(folders));
+    if (!tables_.loadHolidayTables(messages())) return ExitCode::NoHolidayTables;
+    return ExitCode::Normal;
 }
 
-int CPlannerApp::runMode()
+ExitCode CPlannerApp::runMode()
 {
     switch (mode_) {
     case PlannerMode::Interactive:
     case PlannerMode::CardProgram:
-        runInteractive();
-        return 0;
+        return runInteractive();
     case PlannerMode::Prepare:
-        prepareDataFile();
-        return 0;
+        return prepareDataFile();
     case PlannerMode::Reminder:
     case PlannerMode::SilentReminder:
     case PlannerMode::Import:
@@ -85,37 +84,40 @@ int CPlannerApp::runMode()
     return refuseUnavailableMode();
 }
 
-int CPlannerApp::refuseUnavailableMode() const
+ExitCode CPlannerApp::refuseUnavailableMode() const
 {
     std::fprintf(stderr, "planner: the mode %s is not available yet.\n", std::string(switchOf(mode_)).c_str());
-    return 2;
+    return ExitCode::UnavailableMode;
 }
 
 // "-x": the data file is opened as at a first start (taking over another product's data where
 // there is some) and, when there was none at all, created with the default catalogue, so that
 // the installation leaves a data file behind. No screen opens.
-void CPlannerApp::prepareDataFile()
+ExitCode CPlannerApp::prepareDataFile()
 {
     dataFile_ = std::make_unique<CDataFile>(model_, folders_.data, settings_,
                                             platform::Profile(platform::Profile::winIniPath()), systemMessages_,
                                             systemMessages_);
-    if (dataFile_->openAtStart(tables_, true, true)) dataFile_->saveIfDirty();
+    if (!dataFile_->openAtStart(tables_, true, true)) return ExitCode::DataFileUnusable;
+    dataFile_->saveIfDirty();
+    return dataFile_->dirty() ? ExitCode::DataFileNotSaved : ExitCode::Normal;
 }
 
-void CPlannerApp::runInteractive()
+ExitCode CPlannerApp::runInteractive()
 {
     registerWindowClasses();
     installControls();
     dataFile_ = std::make_unique<CDataFile>(model_, folders_.data, settings_,
                                             platform::Profile(platform::Profile::winIniPath()), programMessages_,
                                             systemMessages_);
-    if (!dataFile_->openAtStart(tables_, false, true)) return;
+    if (!dataFile_->openAtStart(tables_, false, true)) return ExitCode::DataFileUnusable;
     beginWaitCursor();
     dataFile_->compactIfNeeded();
     endWaitCursor();
     runMonthCalendar();
     dataFile_->runHouseholdCheckIfAsked();
     dataFile_->saveAtEnd(true);
+    return ExitCode::Normal;
 }
 
 // The month calendar as modal root and main screen for as long as it runs.

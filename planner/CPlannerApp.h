@@ -6,6 +6,7 @@
 // with its backup. It owns the data model for the whole run. There is no event loop of its own:
 // every screen runs its own modal loop inside run().
 
+#include "ExitCode.h"
 #include "InstallFolders.h"
 #include "PlannerMode.h"
 
@@ -36,8 +37,8 @@ public:
     CPlannerApp(int& argc, char** argv, platform::SystemMessageBox::Output messageOutput);
     ~CPlannerApp() override;
 
-    // The whole run: start-up, the mode, the saves at its end. Returns the exit code: 0, or 2
-    // for a mode this build cannot run.
+    // The whole run: start-up, the mode, the saves at its end. Returns the exit code (see
+    // ExitCode.h).
     int run();
 
     // Nested: each begin shows the wait cursor, the end that balances the first begin restores
@@ -50,12 +51,12 @@ protected:
 
 private:
     platform::UserMessages& messages();
-    bool startUp();
-    int runMode();
-    void runInteractive();
+    ExitCode startUp();
+    ExitCode runMode();
+    ExitCode runInteractive();
     void runMonthCalendar();
-    void prepareDataFile();
-    int refuseUnavailableMode() const;
+    ExitCode prepareDataFile();
+    ExitCode refuseUnavailableMode() const;
     void registerWindowClasses();
     void quitScreens();
     void showCardProgram() const;

@@ -4,6 +4,12 @@
 // normal end, a code of its own for each way the program stops short.
 enum class ExitCode {
     Normal = 0,
-    UnavailableMode = 2, // a switch of a mode this build cannot run yet
-    NoDisplay = 8,       // a mode with screens started where there is no display
+    UnavailableMode = 2,    // a switch of a mode this build cannot run yet
+    AnotherCopyRunning = 3, // another planner runs: message 5317
+    NoInstallPath = 4,      // the settings name no installation folder: message 5444
+    NoDataPath = 5,         // the settings name no data folder: message 5445
+    NoHolidayTables = 6,    // libCalendra.so cannot be loaded: message 5306
+    DataFileUnusable = 7,   // the data file can neither be opened nor safely replaced
+    NoDisplay = 8,          // a mode with screens started where there is no display
+    DataFileNotSaved = 9,   // "-x" could not write the data file it prepared
 };

@@ -11,18 +11,18 @@ std::string withTrailingSeparator(std::string folder)
     return folder;
 }
 
-std::optional<InstallFolders> readInstallFolders(CSettings& settings, platform::UserMessages& messages)
+std::variant<InstallFolders, ExitCode> readInstallFolders(CSettings& settings, platform::UserMessages& messages)
 {
     InstallFolders folders;
     folders.install = settings.readString(settings::kInstallPath);
     if (folders.install.empty()) {
         messages.showMessage(kNoInstallPathMessage, platform::MessageButtons::Ok);
-        return std::nullopt;
+        return ExitCode::NoInstallPath;
     }
     folders.data = settings.readString(settings::kDataPath);
     if (folders.data.empty()) {
         messages.showMessage(kNoDataPathMessage, platform::MessageButtons::Ok);
-        return std::nullopt;
+        return ExitCode::NoDataPath;
     }
     folders.help = settings.readString(settings::kHelpPath);
     folders.install = withTrailingSeparator(std::move(folders.install));

@@ -6,7 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <variant>
+
 namespace {
+
+ExitCode stopOf(const std::variant<InstallFolders, ExitCode>& read)
+{
+    return std::holds_alternative<ExitCode>(read) ? std::get<ExitCode>(read) : ExitCode::Normal;
+}
 
 class InstallFoldersTest : public ::testing::Test {
 protected:
@@ -28,13 +35,13 @@ protected:
 // stops with 5444; the data folder is looked at only once the installation folder is there.
 TEST_F(InstallFoldersTest, MissingFoldersStopWithTheirMessage)
 {
-    EXPECT_FALSE(readInstallFolders(settings, messages));
+    EXPECT_EQ(stopOf(readInstallFolders(settings, messages)), ExitCode::NoInstallPath);
     EXPECT_TRUE(registry.openKey(CSettings::sectionKey("Installer")));
     set(settings::kDataPath, "/data");
-    EXPECT_FALSE(readInstallFolders(settings, messages));
+    EXPECT_EQ(stopOf(readInstallFolders(settings, messages)), ExitCode::NoInstallPath);
     set(settings::kInstallPath, "/opt/almanora");
     set(settings::kDataPath, "");
-    EXPECT_FALSE(readInstallFolders(settings, messages));
+    EXPECT_EQ(stopOf(readInstallFolders(settings, messages)), ExitCode::NoDataPath);
     EXPECT_EQ(messages.shownIds(),
               (std::vector<int>{kNoInstallPathMessage, kNoInstallPathMessage, kNoDataPathMessage}));
 }
@@ -45,7 +52,8 @@ TEST_F(InstallFoldersTest, FoldersEndInOneSeparator)
     set(settings::kInstallPath, "/opt/almanora/bin");
     set(settings::kDataPath, "/home/me/data\\");
     set(settings::kHelpPath, "/opt/almanora/help/");
-    const std::optional<InstallFolders> folders = readInstallFolders(settings, messages);
+    const std::variant<InstallFolders, ExitCode> read = readInstallFolders(settings, messages);
+    const InstallFolders* folders = std::get_if<InstallFolders>(&read);
     ASSERT_TRUE(folders);
     EXPECT_EQ(folders->install, "/opt/almanora/bin/");
     EXPECT_EQ(folders->data, "/home/me/data/");
@@ -58,7 +66,8 @@ TEST_F(InstallFoldersTest, AMissingHelpFolderIsNoStop)
 {
     set(settings::kInstallPath, "/opt/almanora");
     set(settings::kDataPath, "/data/");
-    const std::optional<InstallFolders> folders = readInstallFolders(settings, messages);
+    const std::variant<InstallFolders, ExitCode> read = readInstallFolders(settings, messages);
+    const InstallFolders* folders = std::get_if<InstallFolders>(&read);
     ASSERT_TRUE(folders);
     EXPECT_EQ(folders->help, "/");
     EXPECT_TRUE(messages.shown().empty());

@@ -152,7 +152,7 @@ TEST_F(PlannerProgram, PreparingCreatesTheDataFileWithoutAScreen)
 TEST_F(PlannerProgram, PreparingRunsWithoutADisplay)
 {
     const std::unique_ptr<PlannerProcess> noInstall = startWithoutDisplay({"-x"});
-    EXPECT_TRUE(noInstall->waitForExit(60s));
+    EXPECT_EQ(noInstall->waitForExit(60s), 4);
     EXPECT_NE(noInstall->standardError().find("message 5444: Can't find install path."), std::string::npos)
         << noInstall->standardError();
 
@@ -175,14 +175,14 @@ TEST_F(PlannerProgram, ScreensWithoutADisplaySaySo)
 TEST_F(PlannerProgram, MissingFoldersStopBeforeTheDataFile)
 {
     const std::unique_ptr<PlannerProcess> noInstall = start({"-x"});
-    EXPECT_EQ(noInstall->waitForExit(60s), 0);
+    EXPECT_EQ(noInstall->waitForExit(60s), 4);
     EXPECT_NE(noInstall->standardError().find("message 5444: Can't find install path."), std::string::npos)
         << noInstall->standardError();
     EXPECT_TRUE(platform::Registry(registryPath).openKey(CSettings::sectionKey("Installer")));
 
     setString(settings::kInstallPath, kPlannerFolder);
     const std::unique_ptr<PlannerProcess> noData = start({});
-    EXPECT_EQ(noData->waitForExit(60s), 0);
+    EXPECT_EQ(noData->waitForExit(60s), 5);
     EXPECT_NE(noData->standardError().find("message 5445: Can't find data path."), std::string::npos)
         << noData->standardError();
     EXPECT_FALSE(dataFileExists("PLANR32.DAT"));
@@ -196,7 +196,7 @@ TEST_F(PlannerProgram, MissingHolidayTablesEndTheProgram)
     std::filesystem::create_directories(alone);
     std::filesystem::copy_file(kPlanner, alone + "/planner");
     const std::unique_ptr<PlannerProcess> planner = start({"-x"}, alone + "/planner");
-    EXPECT_EQ(planner->waitForExit(60s), 0);
+    EXPECT_EQ(planner->waitForExit(60s), 6);
     EXPECT_NE(planner->standardError().find("message 5306:"), std::string::npos) << planner->standardError();
     EXPECT_FALSE(dataFileExists("PLANR32.DAT"));
 }
@@ -213,15 +213,16 @@ TEST_F(PlannerProgram, ModesOfLaterIssuesStartNothing)
     EXPECT_FALSE(dataFileExists("PLANR32.DAT"));
 }
 
-// The second copy brings the first forward, says so with 5317 and ends; the first runs on and,
-// told to stop, saves the data file with its backup.
+// The second copy brings the first forward, says so with 5317 and ends with exit code 3, having
+// done nothing it was asked; the first runs on and, told to stop, saves the data file with its
+// backup.
 TEST_F(PlannerProgram, ASecondCopyYieldsToTheFirst)
 {
     install();
     const std::unique_ptr<PlannerProcess> first = startInteractive();
     const auto before = std::chrono::steady_clock::now();
     const std::unique_ptr<PlannerProcess> second = start({});
-    EXPECT_EQ(second->waitForExit(60s), 0);
+    EXPECT_EQ(second->waitForExit(60s), 3);
     EXPECT_GE(std::chrono::steady_clock::now() - before, 2000ms);
     EXPECT_NE(second->standardError().find("message 5317: Sorry, please shut down the running version of Almanora"),
               std::string::npos)
