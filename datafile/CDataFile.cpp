@@ -4,12 +4,12 @@
 #include "DataFileNames.h"
 #include "DataFileReader.h"
 #include "DefaultCatalogue.h"
-#include "KeepAside.h"
 #include "OpenFailure.h"
 
 #include "ArchiveError.h"
 #include "CoreStrings.h"
 #include "platform/FileNames.h"
+#include "platform/KeepAside.h"
 
 #include <cstdio>
 #include <sys/stat.h>
@@ -38,10 +38,7 @@ bool fileExists(const std::string& path)
 // The text of a string resource with its "%s" replaced by path.
 std::string textWithPath(int stringId, const std::string& path)
 {
-    std::string text(coreString(stringId));
-    const size_t slot = text.find("%s");
-    if (slot != std::string::npos) text.replace(slot, 2, path);
-    return text;
+    return textWithValue(coreString(stringId), path);
 }
 
 } // namespace
@@ -158,7 +155,7 @@ CDataFile::LoadOutcome CDataFile::recoverDamaged(platform::UserMessages& message
 
 bool CDataFile::keepDamagedAside(const std::string& path, platform::UserMessages& messages) const
 {
-    const std::optional<std::string> kept = keepAside(path, "damaged");
+    const std::optional<std::string> kept = platform::keepAside(path, "damaged");
     messages.showMessageText(textWithPath(kKeptAsideMessage, kept.value_or(path)), MessageButtons::Ok);
     return kept.has_value();
 }
@@ -176,7 +173,7 @@ CDataFile::LoadOutcome CDataFile::offerBackup(platform::UserMessages& messages)
     if (messages.showMessageText(textWithPath(kUseBackupQuestion, *backup), MessageButtons::YesNo) !=
         MessageAnswer::Yes) {
         // The next save with backup would replace it: keep what the user turned down.
-        keepAside(*backup, "declined");
+        platform::keepAside(*backup, "declined");
         return LoadOutcome::CreateDefaults;
     }
     if (readDataFile(*backup, {}, model_).outcome != DataFileReadResult::Outcome::Loaded)

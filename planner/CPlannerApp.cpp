@@ -20,7 +20,8 @@
 
 namespace {
 
-constexpr int kProgramNameString = 5140; // "Almanora"
+constexpr int kProgramNameString = 5140;        // "Almanora"
+constexpr int kSettingsKeptAsideMessage = 5446; // %s: where the unreadable settings file is kept
 
 std::string plannerText(int id)
 {
@@ -60,11 +61,21 @@ platform::UserMessages& CPlannerApp::messages()
 ExitCode CPlannerApp::startUp()
 {
     if (yieldToAnotherCopy(platform::WindowFinder(), messages())) return ExitCode::AnotherCopyRunning;
+    keepUnreadableSettingsAside();
     std::variant<InstallFolders, ExitCode> folders = readInstallFolders(settings_, messages());
     if (const ExitCode* stop = std::get_if<ExitCode>(&folders)) return *stop;
     folders_ = std::move(std::get<InstallFolders>(folders));
     if (!tables_.loadHolidayTables(messages())) return ExitCode::NoHolidayTables;
     return ExitCode::Normal;
+}
+
+// Before the first read: a settings file that cannot be read is kept aside and the planner goes
+// on with the defaults, telling the user where the old file is.
+void CPlannerApp::keepUnreadableSettingsAside()
+{
+    if (const std::optional<std::string> kept = settings_.keepUnreadableFileAside())
+        messages().showMessageText(textWithValue(plannerString(kSettingsKeptAsideMessage), *kept),
+                                   platform::MessageButtons::Ok);
 }
 
 ExitCode CPlannerApp::runMode()

@@ -52,6 +52,7 @@ protected:
 private:
     platform::UserMessages& messages();
     ExitCode startUp();
+    void keepUnreadableSettingsAside();
     ExitCode runMode();
     ExitCode runInteractive();
     void runMonthCalendar();

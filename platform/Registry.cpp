@@ -5,6 +5,7 @@
 #include "ConfigFiles.h"
 #include "FileLock.h"
 #include "FileNames.h"
+#include "KeepAside.h"
 #include "RegistryDocument.h"
 
 #include <cerrno>
@@ -122,6 +123,15 @@ bool Registry::setString(const RegistryKeyPath& key, std::string_view name, std:
 {
     if (!RegistryDocument::isValidText(text)) return false;
     return setValue(key, {std::string(name), RegistryValueType::String, 0, std::string(text)});
+}
+
+std::optional<std::string> Registry::keepAsideIfUnreadable()
+{
+    const FileLock lock(filePath_ + ".lock");
+    if (!lock.locked()) return std::nullopt;
+    const std::optional<RegistryDocument> document = readDocument(filePath_);
+    if (!document || document->readWhole()) return std::nullopt;
+    return keepAside(filePath_, "unreadable");
 }
 
 bool Registry::setValue(const RegistryKeyPath& key, const RegistryValue& value)

@@ -46,6 +46,14 @@ public:
     bool setDword(const RegistryKeyPath& key, std::string_view name, uint32_t number);
     bool setString(const RegistryKeyPath& key, std::string_view name, std::string_view text);
 
+    // A file that does not read whole (see RegistryDocument::readWhole) would lose what it
+    // holds at the next change: it is renamed to "<file>.unreadable" (see keepAside), so that
+    // the registry starts afresh. Done under the lock, so that of programs starting together
+    // only one moves it. Reads do not check: a program calls this once, at its start. The name
+    // it is kept under; nothing when the file reads whole or is missing, or cannot be moved
+    // (then no change can replace it either: the folder cannot be written).
+    std::optional<std::string> keepAsideIfUnreadable();
+
 private:
     bool setValue(const RegistryKeyPath& key, const RegistryValue& value);
 

@@ -141,17 +141,27 @@ RegistryDocument RegistryDocument::parse(std::string_view text)
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     RegistryDocument document;
     std::optional<RegistryKeyPath> current; // the key the value lines belong to
+    bool keySeen = false;
+    bool anyText = false;
     while (!text.empty()) {
         const size_t end = text.find('\n');
         const std::string_view line = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        bool read = trimEnd(line).empty();
         if (line.starts_with('[')) {
             current = parseKeyLine(line);
             if (current) document.addKey(*current);
+            read = current.has_value();
+            keySeen = true;
         } else if (current && (line.starts_with('"') || line.starts_with('@'))) {
-            if (const std::optional<RegistryValue> value = parseValueLine(line)) document.setValue(*current, *value);
+            const std::optional<RegistryValue> value = parseValueLine(line);
+            if (value) document.setValue(*current, *value);
+            read = value.has_value();
         }
+        anyText = anyText || !trimEnd(line).empty();
+        if (keySeen && !read) document.readWhole_ = false;
     }
+    if (anyText && !keySeen) document.readWhole_ = false;
     return document;
 }
 

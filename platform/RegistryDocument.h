@@ -7,7 +7,8 @@
 //   "Folder"="C:\\Data \"old\""
 //
 // Lines before the first key, blank lines and lines that cannot be read are skipped, so a
-// damaged line costs that line only. Keys and value names compare ignoring ASCII case.
+// damaged line costs that line only; readWhole() tells whether any was. Keys and value names compare ignoring ASCII
+// case.
 
 #include "RegistryValue.h"
 
@@ -27,6 +28,10 @@ public:
 
     // Any text -> the keys and values it holds; a key named twice gathers both parts.
     static RegistryDocument parse(std::string_view text);
+    // Whether parse read every line of the text: after the first key each line is blank, a key
+    // or a value, and a text with more than blanks has a key. What parse skipped would be gone
+    // after the next change of the file.
+    bool readWhole() const { return readWhole_; }
     // The document as file text; parse(format()) gives the same document.
     std::string format() const;
 
@@ -46,6 +51,7 @@ private:
     Key* findKeyToChange(const RegistryKeyPath& path);
 
     std::vector<Key> keys_; // in file order
+    bool readWhole_ = true;
 };
 
 } // namespace platform

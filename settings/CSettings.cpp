@@ -12,6 +12,11 @@ platform::RegistryKeyPath CSettings::sectionKey(std::string_view section)
     return {"HKEY_LOCAL_MACHINE", "Software", "Corvane", "Quillery", "Almanora", std::string(section)};
 }
 
+std::optional<std::string> CSettings::keepUnreadableFileAside()
+{
+    return registry_.keepAsideIfUnreadable();
+}
+
 bool CSettings::openSection(std::string_view section)
 {
     return registry_.createKey(sectionKey(section));

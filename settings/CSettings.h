@@ -12,6 +12,7 @@
 #include "platform/Registry.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,11 @@ public:
     uint32_t readNumber(const NumberSetting& setting);
     bool writeNumber(const NumberSetting& setting, uint32_t number);
     std::string readString(const StringSetting& setting);
+
+    // Once, at a program's start: a settings file that cannot be read whole is moved aside, so
+    // that the settings start from their defaults instead of dropping what it holds. Where it
+    // is kept, or nothing (see platform::Registry::keepAsideIfUnreadable).
+    std::optional<std::string> keepUnreadableFileAside();
 
     // The key of the section's values.
     static platform::RegistryKeyPath sectionKey(std::string_view section);

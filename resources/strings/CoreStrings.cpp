@@ -159,3 +159,11 @@ std::span<const CoreString> coreStringTable()
 {
     return kCoreStrings;
 }
+
+std::string textWithValue(std::string_view text, std::string_view value)
+{
+    std::string filled(text);
+    const size_t slot = filled.find("%s");
+    if (slot != std::string::npos) filled.replace(slot, 2, value);
+    return filled;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 // One string resource of the core: a numeric id and its UTF-8 text.
@@ -17,3 +18,6 @@ std::string_view coreString(int id);
 
 // The whole table, sorted by strictly increasing id.
 std::span<const CoreString> coreStringTable();
+
+// A string resource's text with its first "%s" replaced by value.
+std::string textWithValue(std::string_view text, std::string_view value);

@@ -121,6 +121,9 @@ constexpr std::array kPlannerStrings{
     // Start-up: the installation's folders are missing from the settings.
     CoreString{5444, "Can't find install path."},
     CoreString{5445, "Can't find data path."},
+    // Start-up: a settings file that cannot be read is kept aside (%s: where).
+    CoreString{5446, "Your Almanora settings could not be read. They have been kept unchanged as \"%s\", and Almanora "
+                     "starts with its default settings. If it cannot find its folders, install it again."},
     // Menu descriptions, by command id.
     CoreString{40001, "Choose a printer and its paper before you print."},
     CoreString{40003, "Close Almanora. Your calendar and address book are saved."},

@@ -9,6 +9,7 @@
 #include "platform/WindowFinder.h"
 #include "settings/CSettings.h"
 #include "settings/SettingNames.h"
+#include "tests/support/FileText.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +186,31 @@ TEST_F(PlannerProgram, MissingFoldersStopBeforeTheDataFile)
     EXPECT_EQ(noData->waitForExit(60s), 5);
     EXPECT_NE(noData->standardError().find("message 5445: Can't find data path."), std::string::npos)
         << noData->standardError();
+    EXPECT_FALSE(dataFileExists("PLANR32.DAT"));
+}
+
+// A settings file that cannot be read is kept aside untouched and the planner starts on the
+// defaults, which hold no installation folder; the user is told once.
+TEST_F(PlannerProgram, UnreadableSettingsAreKeptAside)
+{
+    install();
+    const std::string garbled = readFile(registryPath) + "\x01\x02 cut off here: \"Data";
+    temp.write("registry.reg", garbled);
+
+    const std::unique_ptr<PlannerProcess> first = start({"-x"});
+    EXPECT_EQ(first->waitForExit(60s), 4);
+    const std::string told = first->standardError();
+    EXPECT_NE(told.find("Your Almanora settings could not be read. They have been kept unchanged as \"" + registryPath +
+                        ".unreadable\""),
+              std::string::npos)
+        << told;
+    EXPECT_LT(told.find("could not be read"), told.find("message 5444: Can't find install path.")) << told;
+    EXPECT_EQ(readFile(registryPath + ".unreadable"), garbled);
+    EXPECT_TRUE(platform::Registry(registryPath).openKey(CSettings::sectionKey("Installer")));
+
+    const std::unique_ptr<PlannerProcess> second = start({"-x"});
+    EXPECT_EQ(second->waitForExit(60s), 4);
+    EXPECT_EQ(second->standardError().find("could not be read"), std::string::npos) << second->standardError();
     EXPECT_FALSE(dataFileExists("PLANR32.DAT"));
 }
 

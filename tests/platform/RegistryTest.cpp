@@ -241,3 +241,58 @@ TEST(Registry, TwoProcessesWritingAtOnceLoseNothing)
     while (registry.valueAt(key, count)) ++count;
     EXPECT_EQ(count, 2 * kWrites);
 }
+
+// A file that does not read whole would lose its unread lines at the next change: it is moved
+// aside untouched, and the registry starts afresh. A file that reads whole stays.
+TEST(Registry, UnreadableFileIsKeptAside)
+{
+    const struct {
+        std::string text;
+        bool keptAside;
+    } cases[] = {
+        {"", false},
+        {"Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\Software]\r\n\"A\"=dword:00000001\r\n"
+         "@=\"x\"\r\n  \r\n",
+         false},
+        {std::string("\x01\xfe garbled \0 bytes\n", 19), true},
+        {"[HKEY_LOCAL_MACHINE\\Software]\n\"A\"=dword:00000001\ngarbage\n", true},
+        {"[HKEY_LOCAL_MACHINE\\Software]\n\"A\"=dword:12g4\n", true},
+        {"[HKEY_LOCAL_MACHINE\\Software]\n\"Path\"=\"/home/m", true},
+        {"[HKEY_LOCAL_MACHINE\\\\Broken]\n", true},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        const std::string path = folder.write("registry.reg", c.text);
+        Registry registry(path);
+        const std::optional<std::string> kept = registry.keepAsideIfUnreadable();
+        EXPECT_EQ(kept.has_value(), c.keptAside) << c.text;
+        if (!kept) {
+            EXPECT_EQ(readText(path), c.text);
+            continue;
+        }
+        EXPECT_EQ(*kept, path + ".unreadable");
+        EXPECT_EQ(readText(*kept), c.text);
+        EXPECT_FALSE(std::filesystem::exists(path));
+        EXPECT_FALSE(registry.keepAsideIfUnreadable());
+        EXPECT_FALSE(registry.value({"HKEY_LOCAL_MACHINE", "Software"}, "A"));
+    }
+    TempFolder empty;
+    EXPECT_FALSE(Registry(empty.file("registry.reg")).keepAsideIfUnreadable());
+}
+
+// Two programs starting at once both check the file: one moves it, the other finds it gone.
+TEST(Registry, OnlyOneProcessKeepsAnUnreadableFileAside)
+{
+    TempFolder folder;
+    const std::string path = folder.write("registry.reg", "[HKEY_LOCAL_MACHINE\\Software]\ngarbage\n");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    const bool moved = Registry(path).keepAsideIfUnreadable().has_value();
+    if (child == 0) _exit(moved ? 1 : 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(moved, WEXITSTATUS(status) == 1);
+    EXPECT_TRUE(std::filesystem::exists(path + ".unreadable"));
+    EXPECT_FALSE(std::filesystem::exists(path + ".unreadable-2"));
+}

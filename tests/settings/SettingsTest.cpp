@@ -83,3 +83,20 @@ TEST(Settings, UnopenableKeyGivesDefaultsAndIgnoresWrites)
     EXPECT_EQ(readOnly.readNumber(settings::kDebugInfo), 2u);
     EXPECT_EQ(readOnly.readString(settings::kDataPath), "");
 }
+
+// A settings file with an unreadable line is moved aside whole: the settings start from their
+// defaults, not from the part that could be read, and the next write makes a fresh file.
+TEST(Settings, UnreadableFileGivesTheDefaults)
+{
+    TempFolder folder;
+    const std::string path =
+        folder.write("registry.reg", "[HKEY_LOCAL_MACHINE\\Software\\Corvane\\Quillery\\Almanora\\Vorivez]\n"
+                                     "\"DisplayReminders\"=dword:00000000\n"
+                                     "\"Note\"=\"cut o");
+    CSettings settings{Registry(path)};
+    EXPECT_EQ(settings.keepUnreadableFileAside(), path + ".unreadable");
+    EXPECT_EQ(settings.readNumber(settings::kDisplayReminders), 1u);
+    EXPECT_TRUE(settings.writeNumber(settings::kDisplayBirth, 0));
+    EXPECT_EQ(settings.keepUnreadableFileAside(), std::nullopt);
+    EXPECT_EQ(settings.readNumber(settings::kDisplayBirth), 0u);
+}

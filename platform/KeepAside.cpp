@@ -3,13 +3,14 @@
 #include <cstdio>
 #include <sys/stat.h>
 
+namespace platform {
 namespace {
 
-bool nameTaken(const std::string& path)
-{
-    struct stat info { };
-    return ::lstat(path.c_str(), &info) == 0;
-}
+    bool nameTaken(const std::string& path)
+    {
+        struct stat info { };
+        return ::lstat(path.c_str(), &info) == 0;
+    }
 
 } // namespace
 
@@ -24,3 +25,5 @@ std::optional<std::string> keepAside(const std::string& path, std::string_view r
     }
     return std::nullopt;
 }
+
+} // namespace platform
