@@ -7,6 +7,7 @@
 #include "Clock.h"
 #include "Dates.h"
 #include "DefinitionDates.h"
+#include "tests/support/FixedToday.h"
 
 #include <gtest/gtest.h>
 
@@ -321,9 +322,10 @@ TEST_F(NoteCalendarTest, YearsSinceKnowsWhenTheYearIsUnknown)
     years = CNoteCalendar::yearsSince(unknown, PD::Anniversary, 2000);
     EXPECT_FALSE(years.known);
 
-    setFixedToday(toJulian(8, 1, 2010));
-    years = CNoteCalendar::yearsSince(born1960, PD::Birthday, 0);
-    clearFixedToday();
+    {
+        const FixedToday inAugust2010(toJulian(8, 1, 2010));
+        years = CNoteCalendar::yearsSince(born1960, PD::Birthday, 0);
+    }
     EXPECT_EQ(years.years, 50);
 }
 

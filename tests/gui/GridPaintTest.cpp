@@ -2,6 +2,7 @@
 #include "CMonthGrid.h"
 #include "Clock.h"
 #include "GridSample.h"
+#include "tests/support/FixedToday.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -51,8 +52,6 @@ protected:
         grid.Layout(QRect(40, 60, 700, 50), QRect(40, 115, 700, 25), QRect(40, 140, 700, 480), kScreen);
     }
 
-    void TearDown() override { clearFixedToday(); }
-
     QImage paint()
     {
         QImage image(kScreen, QImage::Format_RGB32);
@@ -65,6 +64,7 @@ protected:
     ReminderModel model;
     CMonthGrid grid{model.notes, model.calendar};
     QRegion invalidated;
+    FixedToday fixedDay;
 };
 
 } // namespace
@@ -73,7 +73,7 @@ protected:
 // frame two pixels inside its block.
 TEST_F(GridPaintTest, TodayIsTintedAndTheSelectedDayFramed)
 {
-    setFixedToday(toJulian(7, 14, 2004));
+    fixedDay.moveTo(toJulian(7, 14, 2004));
     grid.SetMonth(7, 2004);
     grid.FrameDay(20);
     const QImage july = paint();

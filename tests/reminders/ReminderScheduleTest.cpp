@@ -1,6 +1,7 @@
 #include "CEvent.h"
 #include "Clock.h"
 #include "ReminderModel.h"
+#include "tests/support/FixedToday.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,6 @@ namespace {
 
 class ReminderScheduleTest : public ::testing::Test {
 protected:
-    void TearDown() override { clearFixedToday(); }
-
     std::vector<uint16_t> idsOf(const std::vector<CReminder*>& list) const
     {
         std::vector<uint16_t> ids;
@@ -23,6 +22,7 @@ protected:
     }
 
     ReminderModel model;
+    FixedToday fixedDay;
 };
 
 struct DueCase {
@@ -147,7 +147,7 @@ TEST_F(ReminderScheduleTest, SuppressedNotesAreNeitherDueNorShown)
         EXPECT_TRUE(suppressed.schedule.RemindersOnDate(7, 4, 2001, true).empty()) << bit;
         // The holiday list keeps hidden holidays: the screens decide what they show.
         EXPECT_EQ(suppressed.schedule.HolidayRemindersOnDate(7, 4, 2001).size(), 1u) << bit;
-        setFixedToday(toJulian(1, 30, 2001));
+        fixedDay.moveTo(toJulian(1, 30, 2001));
         EXPECT_TRUE(suppressed.schedule.DueToday(true).empty()) << bit;
         EXPECT_FALSE(suppressed.schedule.AnyDueToday()) << bit;
     }
@@ -182,7 +182,7 @@ TEST_F(ReminderScheduleTest, TodaysListIsSortedAcrossTheYearEnd)
     model.plainNote(2, {12, 30, 1999}, 3).remind = 0;
     model.plainNote(0, {12, 30, 2000}, 3).kind = CReminder::kSuppressed;
 
-    setFixedToday(toJulian(12, 29, 2000));
+    fixedDay.moveTo(toJulian(12, 29, 2000));
     EXPECT_EQ(model.schedule.DueToday(false),
               (std::vector<uint16_t>{today, newYearsEve, newYearsDay, secondOfJanuary, monthlyOnThe2nd}));
     EXPECT_EQ(model.schedule.DueToday(true),
@@ -199,18 +199,18 @@ TEST_F(ReminderScheduleTest, TodaysListIsSortedAcrossTheYearEnd)
 TEST_F(ReminderScheduleTest, OneOffNotesCountNearTheirYear)
 {
     const uint16_t nextJanuary = model.plainNote(0, {1, 3, 2001}, 5).id;
-    setFixedToday(toJulian(12, 30, 2000));
+    fixedDay.moveTo(toJulian(12, 30, 2000));
     EXPECT_EQ(model.schedule.DueToday(false), std::vector<uint16_t>{nextJanuary});
-    setFixedToday(toJulian(12, 27, 2000));
+    fixedDay.moveTo(toJulian(12, 27, 2000));
     EXPECT_TRUE(model.schedule.DueToday(false).empty());
-    setFixedToday(toJulian(12, 30, 2001));
+    fixedDay.moveTo(toJulian(12, 30, 2001));
     EXPECT_TRUE(model.schedule.DueToday(false).empty());
     EXPECT_FALSE(model.schedule.AnyDueToday());
 }
 
 TEST_F(ReminderScheduleTest, NothingIsDueInAnEmptyOrQuietList)
 {
-    setFixedToday(toJulian(5, 10, 2001));
+    fixedDay.moveTo(toJulian(5, 10, 2001));
     EXPECT_FALSE(model.schedule.AnyDueToday());
     EXPECT_TRUE(model.schedule.DueToday(true).empty());
     EXPECT_TRUE(model.schedule.DueOnDate(5, 10, 2001).empty());
@@ -302,7 +302,7 @@ TEST_F(ReminderScheduleTest, ArbitraryNotesNeverFail)
     const Date dates[] = {{2, 29, 2000}, {12, 31, 1999}, {1, 1, 1}, {12, 31, 32767}, {1, 1, -32768}, {6, 15, 2004}};
     size_t answers = 0;
     for (const Date& date : dates) {
-        setFixedToday(toJulian(date));
+        fixedDay.moveTo(toJulian(date));
         answers += model.schedule.DueToday(true).size() +
                    model.schedule.DueOnDate(date.month, date.day, date.year).size() +
                    model.schedule.RemindersOnDate(date.month, date.day, date.year, true).size() +

@@ -14,6 +14,7 @@
 #include "NoteIds.h"
 #include "RepeatNoteIds.h"
 #include "ScreenTestApp.h"
+#include "tests/support/FixedToday.h"
 
 #include <QLabel>
 #include <QTest>
@@ -44,13 +45,12 @@ protected:
     {
         screen.reset();
         CScreens::setMainScreen(nullptr);
-        clearFixedToday();
     }
 
     // Opens the calendar on `day`, as if it were today, and waits until it takes clicks.
     CCalendarDlg& open(Date day)
     {
-        setFixedToday(toJulian(day));
+        fixedDay.moveTo(toJulian(day));
         screen = std::make_unique<CCalendarDlg>(data.context);
         CScreens::setMainScreen(screen.get());
         screen->show();
@@ -87,6 +87,7 @@ protected:
         return rows;
     }
 
+    FixedToday fixedDay;
     CalendarModel data;
     std::unique_ptr<CCalendarDlg> screen;
 };
@@ -372,7 +373,7 @@ TEST_F(CalendarScreenTest, TodayFollowsTheSystemDate)
     const QColor tint(CDayBlockPainter::kTodayTint);
     EXPECT_EQ(calendar.grab().toImage().pixelColor(twelfth.center() + QPoint(0, -4)), tint);
 
-    setFixedToday(toJulian(5, 13, 2004));
+    fixedDay.moveTo(toJulian(5, 13, 2004));
     QEvent activation(QEvent::WindowActivate);
     QApplication::sendEvent(&calendar, &activation);
     const QImage after = calendar.grab().toImage();

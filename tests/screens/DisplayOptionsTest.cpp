@@ -8,6 +8,7 @@
 #include "Clock.h"
 #include "ControlIds.h"
 #include "ScreenTestApp.h"
+#include "tests/support/FixedToday.h"
 
 #include <QTest>
 
@@ -28,7 +29,6 @@ protected:
     {
         screenTestApp();
         shownMessages().clear();
-        setFixedToday(toJulian(12, 20, 2004));
         calendar = std::make_unique<CCalendarDlg>(data.context);
         CScreens::setMainScreen(calendar.get());
         calendar->show();
@@ -40,7 +40,6 @@ protected:
     {
         calendar.reset();
         CScreens::setMainScreen(nullptr);
-        clearFixedToday();
     }
 
     // Presses OPTIONS on the calendar and runs `use` on the options screen once it is up.
@@ -74,6 +73,7 @@ protected:
         return false;
     }
 
+    const FixedToday fixedDay{toJulian(12, 20, 2004)};
     CalendarModel data;
     std::unique_ptr<CCalendarDlg> calendar;
 };

@@ -8,6 +8,7 @@
 #include "CalendarModel.h"
 #include "Clock.h"
 #include "ScreenTestApp.h"
+#include "tests/support/FixedToday.h"
 
 #include <QDir>
 #include <QListWidget>
@@ -49,7 +50,7 @@ void fill(CalendarModel& data)
 TEST(Screenshots, MonthCalendarAndDisplayOptionsAt1024x768)
 {
     screenTestApp();
-    setFixedToday(toJulian(12, 20, 2004));
+    const FixedToday fixedDay(toJulian(12, 20, 2004));
     CalendarModel data;
     fill(data);
     CCalendarDlg calendar(data.context);
@@ -79,5 +80,4 @@ TEST(Screenshots, MonthCalendarAndDisplayOptionsAt1024x768)
         EXPECT_TRUE(picture.save(artefact("display-options.png")));
     }));
     CScreens::setMainScreen(nullptr);
-    clearFixedToday();
 }

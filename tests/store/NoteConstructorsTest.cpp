@@ -1,6 +1,7 @@
 #include "Clock.h"
 #include "Dates.h"
 #include "StoreTestSupport.h"
+#include "tests/support/FixedToday.h"
 
 #include <gtest/gtest.h>
 
@@ -49,8 +50,7 @@ TEST(DefinitionForms, KeepOnlyValuesInRange)
 
 class NoteDatesTest : public ::testing::Test {
 protected:
-    void SetUp() override { setFixedToday(toJulian(3, 20, 2024)); }
-    void TearDown() override { clearFixedToday(); }
+    const FixedToday fixedDay{toJulian(3, 20, 2024)};
     FakeDefinitionDates dates;
 };
 
