@@ -1,14 +1,13 @@
 // The resource script of the movable-date tables and the build step that compiles it.
 
 #include "ResourceScript.h"
+#include "tests/support/FileText.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,14 +22,6 @@ const std::string kSmallScript = "# two tables\n"
                                  "dates 2/29\n"
                                  "table 4001 4001 256 \"Rosh Hashanah\"\n"
                                  "dates 9/6\n";
-
-std::string readWholeFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 } // namespace
 
@@ -56,7 +47,7 @@ TEST(ResourceScript, CompilesTheIndexAndEachTable)
 
 TEST(ResourceScript, TheShippedScriptCompiles)
 {
-    const ResourceScript script(readWholeFile(std::string(RESOURCE_SCRIPT_FOLDER) + "/HolidayTables.rc"));
+    const ResourceScript script(readFile(std::string(RESOURCE_SCRIPT_FOLDER) + "/HolidayTables.rc"));
     ASSERT_TRUE(script.ok()) << script.errorLine() << ": " << script.error();
     EXPECT_EQ(script.resources().size(), 20u);
 }
@@ -115,7 +106,7 @@ TEST(ResourceCompiler, WritesTheResourceSourceOfAGoodScript)
     const std::string command =
         std::string("'") + RESOURCE_COMPILER + "' '" + script + "' '" + folder.file("good.cpp") + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    const std::string source = readWholeFile(folder.file("good.cpp"));
+    const std::string source = readFile(folder.file("good.cpp"));
     EXPECT_NE(source.find(
                   "const AlmanoraResourceDirectory almanora_resource_directory{kAlmanoraResourceLayout, 3, kEntries};"),
               std::string::npos);
@@ -132,8 +123,8 @@ TEST(ResourceCompiler, FailsOnAFaultyScript)
     const std::string command = std::string("'") + RESOURCE_COMPILER + "' '" + script + "' '" + folder.file("bad.cpp") +
                                 "' 2> '" + folder.file("errors.txt") + "'";
     EXPECT_NE(std::system(command.c_str()), 0);
-    EXPECT_NE(readWholeFile(folder.file("errors.txt")).find("bad.rc:4: error: \"4/31\""), std::string::npos)
-        << readWholeFile(folder.file("errors.txt"));
+    EXPECT_NE(readFile(folder.file("errors.txt")).find("bad.rc:4: error: \"4/31\""), std::string::npos)
+        << readFile(folder.file("errors.txt"));
     EXPECT_FALSE(std::filesystem::exists(folder.file("bad.cpp")));
 
     const std::string missing = std::string("'") + RESOURCE_COMPILER + "' '" + folder.file("none.rc") + "' '" +

@@ -127,8 +127,8 @@ TEST_F(ListBox, ArrowsMoveTheTopLineWithinTheList)
     EXPECT_EQ(list->topIndex(), 1);
 
     pressLeft(down, down.rect().center());
-    QTest::qWait(780);
-    EXPECT_EQ(list->topIndex(), 2);
+    EXPECT_EQ(list->topIndex(), 1) << "a press steps only at the release or the first tick";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->topIndex() == 2; }, 2 * CArrowButton::kFirstRepeatDelay));
     releaseLeft(down, down.rect().center());
     EXPECT_EQ(list->topIndex(), 2);
 

@@ -1,11 +1,11 @@
 #include "PlannerProcess.h"
 
+#include "tests/support/FileText.h"
+
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
-#include <fstream>
 #include <spawn.h>
-#include <sstream>
 #include <string_view>
 #include <sys/wait.h>
 #include <thread>
@@ -86,8 +86,5 @@ void PlannerProcess::signal(int number) const
 
 std::string PlannerProcess::standardError() const
 {
-    std::ifstream in(stderrPath_);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return readFile(stderrPath_);
 }

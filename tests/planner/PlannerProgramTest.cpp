@@ -9,6 +9,7 @@
 #include "platform/WindowFinder.h"
 #include "settings/CSettings.h"
 #include "settings/SettingNames.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/FileText.h"
 #include "tests/support/TempFolder.h"
 
@@ -17,10 +18,8 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <sys/stat.h>
-#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -29,16 +28,6 @@ namespace {
 const std::string kPlannerFolder = PLANNER_FOLDER;
 const std::string kPlanner = kPlannerFolder + "/planner";
 const std::string kHelper = std::string(WINDOW_HELPER_FOLDER) + "/window_helper";
-
-bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit = 20s)
-{
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(20ms);
-    }
-    return true;
-}
 
 class PlannerProgram : public ::testing::Test {
 protected:
@@ -286,14 +275,15 @@ TEST_F(PlannerProgram, CardProgramShownAgainWhenItAsked)
     const std::unique_ptr<PlannerProcess> unasked = startInteractive();
     unasked->signal(SIGTERM);
     EXPECT_EQ(unasked->waitForExit(60s), 0);
-    std::this_thread::sleep_for(300ms);
+    // A request to the card program is answered once carried out, so whatever the planner asked
+    // of it is done by the time the planner has ended.
     EXPECT_TRUE(cardProgramTitleIs("Zandor Quillery maximized"));
 
     const std::unique_ptr<PlannerProcess> asked = startInteractive();
     const std::optional<platform::WindowHandle> screen = finder().findWindow("DiveDialogClass");
     ASSERT_TRUE(screen);
+    // Answered once the message is queued for the screen, so it comes before the signal's wake-up.
     ASSERT_TRUE(finder().postMessage(*screen, "ZANQIL_MAXIMIZEONEXIT"));
-    std::this_thread::sleep_for(300ms);
     asked->signal(SIGTERM);
     EXPECT_EQ(asked->waitForExit(60s), 0);
     EXPECT_TRUE(eventually([&] { return cardProgramTitleIs("Zandor Quillery normal"); }));

@@ -5,6 +5,7 @@
 
 #include "platform/Process.h"
 #include "platform/RuntimeFolder.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/RecordingMessages.h"
 #include "tests/support/TempFolder.h"
 
@@ -14,7 +15,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <sys/stat.h>
-#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -41,18 +41,12 @@ protected:
         const platform::ProcessStart start = platform::startProcess(kHelper + " " + className + " Almanora");
         ASSERT_TRUE(start.started());
         helpers.push_back(start.pid);
-        const auto deadline = std::chrono::steady_clock::now() + 15s;
-        while (!finder().findWindow(className) && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(20ms);
-        ASSERT_TRUE(finder().findWindow(className));
+        ASSERT_TRUE(eventually([&] { return finder().findWindow(className).has_value(); }));
     }
 
     bool helperTitleIs(const std::string& title) const
     {
-        const auto deadline = std::chrono::steady_clock::now() + 15s;
-        while (!finder().findWindow(std::nullopt, title) && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(20ms);
-        return finder().findWindow(std::nullopt, title).has_value();
+        return eventually([&] { return finder().findWindow(std::nullopt, title).has_value(); });
     }
 
     TempFolder runtime;

@@ -1,12 +1,11 @@
 #include "platform/AtomicFile.h"
+#include "tests/support/FileText.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <sys/stat.h>
 
@@ -14,14 +13,6 @@ using platform::AtomicFile;
 using platform::AtomicFileFault;
 
 namespace {
-
-std::string readText(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 size_t entryCount(const std::string& folder)
 {
@@ -51,7 +42,7 @@ TEST_F(AtomicFileTest, ReplacesTheTargetKeepingItsPermissions)
     const std::string target = folder.write("PLANR32.DAT", "old");
     ::chmod(target.c_str(), 0640);
     ASSERT_EQ(replace(target, "new"), 0);
-    EXPECT_EQ(readText(target), "new");
+    EXPECT_EQ(readFile(target), "new");
     struct stat info { };
     ASSERT_EQ(::stat(target.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
@@ -67,8 +58,8 @@ TEST_F(AtomicFileTest, BackupHoldsWhatWasReplaced)
     EXPECT_FALSE(std::filesystem::exists(backup));
     ASSERT_EQ(replace(target, "second", backup), 0);
     ASSERT_EQ(replace(target, "third", backup), 0);
-    EXPECT_EQ(readText(target), "third");
-    EXPECT_EQ(readText(backup), "second");
+    EXPECT_EQ(readFile(target), "third");
+    EXPECT_EQ(readFile(backup), "second");
 }
 
 // Whichever step fails, the target and backup keep their contents and no temporary file stays.
@@ -85,9 +76,9 @@ TEST_F(AtomicFileTest, AFailingStepChangesNothing)
         AtomicFile::injectFault(fault);
         const int step = static_cast<int>(fault.step);
         EXPECT_EQ(replace(target, "a much longer new content", backup), fault.error) << "step " << step;
-        EXPECT_EQ(readText(target), "kept") << "step " << step;
+        EXPECT_EQ(readFile(target), "kept") << "step " << step;
         if (fault.step != AtomicFileFault::Step::Rename) {
-            EXPECT_EQ(readText(backup), "older") << "step " << step;
+            EXPECT_EQ(readFile(backup), "older") << "step " << step;
         }
         EXPECT_EQ(entryCount(folder.path()), 2u) << "step " << step;
     }
@@ -101,8 +92,8 @@ TEST_F(AtomicFileTest, ReplacesTheFileALinkNames)
     std::filesystem::create_symlink(real, folder.file("PLANR32.DAT"));
     ASSERT_EQ(replace(folder.file("PLANR32.DAT"), "new", folder.file("PLANR32.BAK")), 0);
     EXPECT_TRUE(std::filesystem::is_symlink(folder.file("PLANR32.DAT")));
-    EXPECT_EQ(readText(real), "new");
-    EXPECT_EQ(readText(folder.file("PLANR32.BAK")), "old");
+    EXPECT_EQ(readFile(real), "new");
+    EXPECT_EQ(readFile(folder.file("PLANR32.BAK")), "old");
 }
 
 TEST_F(AtomicFileTest, ReportsAMissingFolder)

@@ -1,5 +1,6 @@
 #include "platform/Process.h"
 
+#include "tests/support/Eventually.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,6 @@
 #include <fstream>
 #include <string>
 #include <sys/stat.h>
-#include <thread>
 #include <vector>
 
 namespace startcode = platform::startcode;
@@ -23,9 +23,7 @@ const std::string kProbe = std::string(PROCESS_PROBE_FOLDER) + "/process_probe";
 // not write within ten seconds.
 std::vector<std::string> probeReport(const std::string& path)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!std::filesystem::exists(path) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    eventually([&] { return std::filesystem::exists(path); }, std::chrono::seconds(10));
     std::vector<std::string> lines;
     std::ifstream in(path);
     for (std::string line; std::getline(in, line);) lines.push_back(line);

@@ -1,12 +1,11 @@
 #include "platform/Registry.h"
+#include "tests/support/FileText.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,14 +24,6 @@ RegistryKeyPath section(const std::string& name)
     RegistryKeyPath key = kAlmanora;
     key.push_back(name);
     return key;
-}
-
-std::string readText(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
 }
 
 RegistryValue dword(const std::string& name, uint32_t number)
@@ -94,7 +85,7 @@ TEST(Registry, WritesTheExportStyle)
     ASSERT_TRUE(registry.setString(key, "Path \"q\"", "C:\\Data\\ \"old\" é"));
     ASSERT_TRUE(registry.setDword(key, "Count", 0xBEEF));
     ASSERT_TRUE(registry.setString(key, "", "default"));
-    EXPECT_EQ(readText(registry.filePath()), "[HKEY_LOCAL_MACHINE]\n\n"
+    EXPECT_EQ(readFile(registry.filePath()), "[HKEY_LOCAL_MACHINE]\n\n"
                                              "[HKEY_LOCAL_MACHINE\\Software]\n"
                                              "\"Path \\\"q\\\"\"=\"C:\\\\Data\\\\ \\\"old\\\" é\"\n"
                                              "\"Count\"=dword:0000beef\n"
@@ -267,11 +258,11 @@ TEST(Registry, UnreadableFileIsKeptAside)
         const std::optional<std::string> kept = registry.keepAsideIfUnreadable();
         EXPECT_EQ(kept.has_value(), c.keptAside) << c.text;
         if (!kept) {
-            EXPECT_EQ(readText(path), c.text);
+            EXPECT_EQ(readFile(path), c.text);
             continue;
         }
         EXPECT_EQ(*kept, path + ".unreadable");
-        EXPECT_EQ(readText(*kept), c.text);
+        EXPECT_EQ(readFile(*kept), c.text);
         EXPECT_FALSE(std::filesystem::exists(path));
         EXPECT_FALSE(registry.keepAsideIfUnreadable());
         EXPECT_FALSE(registry.value({"HKEY_LOCAL_MACHINE", "Software"}, "A"));

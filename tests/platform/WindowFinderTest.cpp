@@ -7,6 +7,7 @@
 #include "platform/RuntimeFolder.h"
 #include "platform/WindowProtocol.h"
 
+#include "tests/support/Eventually.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -16,13 +17,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 using namespace std::chrono_literals;
@@ -33,16 +32,6 @@ using platform::WindowHandle;
 namespace {
 
 const std::string kHelper = std::string(WINDOW_HELPER_FOLDER) + "/window_helper";
-
-bool eventually(const std::function<bool()>& condition)
-{
-    const auto deadline = std::chrono::steady_clock::now() + 15s;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(20ms);
-    }
-    return true;
-}
 
 bool processIsGone(pid_t pid)
 {
