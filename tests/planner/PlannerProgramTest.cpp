@@ -203,6 +203,16 @@ TEST_F(PlannerProgram, UnreadableSettingsAreKeptAside)
     EXPECT_FALSE(dataFileExists("PLANR32.DAT"));
 }
 
+// A data folder that is no folder: 5313, and the program ends without a data file.
+TEST_F(PlannerProgram, AnUnusableDataFolderEndsTheProgram)
+{
+    data = temp.write("not-a-folder", "");
+    install();
+    const std::unique_ptr<PlannerProcess> planner = start({"-x"});
+    EXPECT_EQ(planner->waitForExit(60s), 7);
+    EXPECT_NE(planner->standardError().find("message 5313:"), std::string::npos) << planner->standardError();
+}
+
 // Without libCalendra.so beside it the planner cannot date the movable holidays and stops.
 TEST_F(PlannerProgram, MissingHolidayTablesEndTheProgram)
 {
