@@ -57,7 +57,8 @@ platform::UserMessages& CPlannerApp::messages()
     return systemMessages_;
 }
 
-// Everything every mode needs: no other copy, the folders, the movable-date tables.
+// Everything every mode needs: no other copy, a settings file that reads, the folders, the
+// movable-date tables. The exit code of the first that fails, else Normal.
 ExitCode CPlannerApp::startUp()
 {
     if (yieldToAnotherCopy(platform::WindowFinder(), messages())) return ExitCode::AnotherCopyRunning;
