@@ -28,6 +28,9 @@ struct MonthDay {
 
 inline constexpr MonthDay kNoMonthDay{-1, -1};
 
+inline constexpr int kFirstKnownYear = 1880; // the first year the calendar reaches; a stored date before it has no known year
+inline constexpr int kLastKnownYear = 2100;  // the last year the calendar reaches
+
 // month 1-12, day 1-31, year (or -1 for any part) -> JDN; 0 when any part is -1.
 int32_t toJulian(int month, int day, int year);
 int32_t toJulian(const Date& date);
