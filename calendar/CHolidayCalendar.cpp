@@ -1,6 +1,7 @@
 #include "CHolidayCalendar.h"
 
 #include "CEvent.h"
+#include "MovableHolidayRules.h"
 
 #include <cstdint>
 
@@ -65,7 +66,7 @@ MonthDay CHolidayCalendar::definitionDate(const CEvent& definition, int year) co
     if (!definition.hasRule()) return fixedDate(definition.month, definition.day, year);
     if ((kind & CEvent::kNthWeekday) != 0)
         return nthWeekdayDate(definition.month, definition.nth, definition.weekday, year);
-    if ((kind & CEvent::kTableDate) != 0) return tables_.tableDate(definition.tableId, year);
+    if ((kind & CEvent::kTableDate) != 0) return movableDate(definition.tableId, year);
     if ((kind & CEvent::kEasterRelative) != 0) return easterRelative(definition.day, year);
     if ((kind & CEvent::kLastFullWeekWednesday) != 0) return lastFullWeekWednesday(definition.month, year);
     if ((kind & CEvent::kSundayAfterFirstSeptemberMonday) != 0) return sundayAfterFirstSeptemberMonday(year);
@@ -74,7 +75,13 @@ MonthDay CHolidayCalendar::definitionDate(const CEvent& definition, int year) co
 
 MonthDay CHolidayCalendar::easterRelative(int daysAfterEaster, int year) const
 {
-    const MonthDay easter = tables_.tableDate(kEasterTableId, year);
+    const MonthDay easter = movableDate(kEasterTableId, year);
     if (!easter.hasDate()) return kNoMonthDay;
     return monthDayIn(int64_t{toJulian(easter.month, easter.day, year)} + daysAfterEaster, year);
+}
+
+MonthDay CHolidayCalendar::movableDate(uint16_t tableId, int year) const
+{
+    const MonthDay published = tables_.tableDate(tableId, year);
+    return published.hasDate() ? published : movableHolidayRuleDate(tableId, year, tables_);
 }

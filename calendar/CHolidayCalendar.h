@@ -12,6 +12,10 @@ class CEvent;
 // weekday of a month, a movable-date table, Easter plus some days, or one of three special
 // rules. The tables must outlive the calendar.
 //
+// A movable holiday (a table definition, and Easter for the Easter-relative ones) takes the
+// shipped table's date where the table has one; in every other year from kFirstKnownYear to
+// kLastKnownYear its rule dates it (MovableHolidayRules.h).
+//
 // Odd data never gives a made-up date: whatever a rule needs (month, nth, weekday, a table
 // entry) that is missing or out of range gives no date in any year, a fixed date is given only
 // in years in which it is a real day (29 February only in leap years), and an Easter offset that
@@ -29,6 +33,9 @@ public:
     MonthDay definitionDate(const CEvent& definition, int year) const;
 
     MonthDay dateIn(const CEvent& definition, int year) const override { return definitionDate(definition, year); }
+
+    // table id, any year -> the table's date that year, else the rule's, else kNoMonthDay.
+    MonthDay movableDate(uint16_t tableId, int year) const;
 
 private:
     MonthDay easterRelative(int daysAfterEaster, int year) const;

@@ -26,8 +26,7 @@ enum Repeat : int {
     kEveryOtherWeek = 10,
 };
 
-constexpr int kLastOfMonth = 5;       // nthWeekday's "last"
-constexpr int kFirstKnownYear = 1880; // a person's date in an earlier year has no known year
+constexpr int kLastOfMonth = 5; // nthWeekday's "last"
 
 bool isMonth(int month)
 {
@@ -98,8 +97,16 @@ CNoteCalendar::Start CNoteCalendar::startOf(const CReminder& note)
 
 bool CNoteCalendar::usable(const CReminder& note)
 {
-    return note.startDate != 0 && note.startDate <= uint32_t{INT32_MAX} && note.repeat >= kOnce &&
-           note.repeat <= kEveryOtherWeek;
+    if (note.startDate > uint32_t{INT32_MAX}) {
+        return false;
+    }
+    // A holiday note is dated by its definition: the note-for-a-definition constructor leaves
+    // startDate 0 where the definition has no date in its start year, and such a note still falls
+    // on every day excludedOn lets through.
+    if (isHolidayNote(note)) {
+        return true;
+    }
+    return note.startDate != 0 && note.repeat >= kOnce && note.repeat <= kEveryOtherWeek;
 }
 
 bool CNoteCalendar::excludedOn(const CReminder& note, int32_t jdn) const

@@ -76,8 +76,9 @@ private:
     };
 
     static Start startOf(const CReminder& note);
-    // A start date (a JDN within 31 bits) and a repeat type 0-10: without both a note falls
-    // nowhere.
+    // A start date within 31 bits, and for a note that is not a holiday note a start that is not
+    // 0 and a repeat type 0-10: without them a note falls nowhere. A holiday note's dates come
+    // from its definition, so its start may be 0 (no date in the definition's start year).
     static bool usable(const CReminder& note);
     // yearOfDay is the year of jdn; only one-off notes read it.
     bool excludedOn(const CReminder& note, const Start& start, int32_t jdn, int yearOfDay) const;

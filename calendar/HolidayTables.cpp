@@ -79,6 +79,8 @@ void HolidayTables::freeHolidayTables()
     loaded_ = false;
     version_ = years_ = firstYear_ = 0;
     tables_.clear();
+    chineseNewYearFirstYear_ = 0;
+    chineseNewYears_.clear();
     library_.reset();
 }
 
@@ -103,7 +105,15 @@ bool HolidayTables::readFrom(const FindResource& find)
         if (!table) return false;
         tables.push_back(std::move(*table));
     }
+    uint16_t chineseFirstYear = 0;
+    std::optional<std::vector<MonthDay>> chineseNewYears;
+    if (const auto bytes = find(kChineseNewYearResourceName)) {
+        chineseNewYears = readYearTable(*bytes, chineseFirstYear);
+        if (!chineseNewYears) return false;
+    }
     tables_ = std::move(tables);
+    chineseNewYearFirstYear_ = chineseFirstYear;
+    chineseNewYears_ = chineseNewYears ? std::move(*chineseNewYears) : std::vector<MonthDay>{};
     version_ = *version;
     years_ = *years;
     firstYear_ = *firstYear;
@@ -130,6 +140,25 @@ std::optional<HolidayTables::Table> HolidayTables::readTable(std::span<const uin
         table.dates.push_back(*date);
     }
     return table;
+}
+
+std::optional<std::vector<MonthDay>> HolidayTables::readYearTable(std::span<const uint8_t> bytes, uint16_t& firstYear)
+{
+    ResourceReader reader(bytes);
+    const std::optional<uint16_t> first = reader.readWord();
+    const std::optional<uint16_t> count = first ? reader.readWord() : std::nullopt;
+    if (!count || size_t{*count} > reader.remaining() / 4) return std::nullopt;
+    std::vector<MonthDay> dates;
+    dates.reserve(*count);
+    for (uint16_t i = 0; i < *count; ++i) {
+        const uint16_t month = *reader.readWord();
+        const uint16_t day = *reader.readWord();
+        const std::optional<MonthDay> date = tableDateOf(month, day, *first + i);
+        if (!date) return std::nullopt;
+        dates.push_back(*date);
+    }
+    firstYear = *first;
+    return dates;
 }
 
 const HolidayTables::Table* HolidayTables::tableAt(int i) const
@@ -162,4 +191,11 @@ MonthDay HolidayTables::tableDate(uint16_t tableId, int year) const
     if (table == tables_.end() || year < firstYear_ || year - firstYear_ >= years_) return kNoMonthDay;
     const auto offset = static_cast<size_t>(year - firstYear_);
     return offset < table->dates.size() ? table->dates[offset] : kNoMonthDay;
+}
+
+MonthDay HolidayTables::chineseNewYear(int year) const
+{
+    if (year < chineseNewYearFirstYear_) return kNoMonthDay;
+    const auto offset = static_cast<size_t>(year - chineseNewYearFirstYear_);
+    return offset < chineseNewYears_.size() ? chineseNewYears_[offset] : kNoMonthDay;
 }

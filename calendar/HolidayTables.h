@@ -23,6 +23,9 @@ public:
     static constexpr int kLoadFailedMessage = 5306;
     static constexpr std::string_view kLibraryFileName = "libCalendra.so";
     static constexpr std::string_view kIndexResourceName = "EVENTS";
+    // Chinese New Year of every year 1880-2100, outside the index: WORD first year, WORD count,
+    // then a WORD month, WORD day pair per year. A library without it still loads.
+    static constexpr std::string_view kChineseNewYearResourceName = "CHINESENEWYEAR";
     static constexpr size_t kMaxNameCharacters = 31;
 
     // Loads the tables from libCalendra.so in the running program's folder (found ignoring the
@@ -58,6 +61,10 @@ public:
     // lies outside the tables' span, or the table holds no date for it (a stored 0xFFFF/0xFFFF).
     MonthDay tableDate(uint16_t tableId, int year) const;
 
+    // Chinese New Year in year from the library's year table; kNoMonthDay for a year it does
+    // not cover (or when the library carries none).
+    MonthDay chineseNewYear(int year) const;
+
 private:
     struct Table {
         std::string name; // at most kMaxNameCharacters characters
@@ -70,6 +77,8 @@ private:
     template <typename FindResource>
     bool readFrom(const FindResource& find);
     static std::optional<Table> readTable(std::span<const uint8_t> bytes, uint16_t firstYear, uint16_t years);
+    // Reads a year table; nothing when it is cut short or holds a date that is no day.
+    static std::optional<std::vector<MonthDay>> readYearTable(std::span<const uint8_t> bytes, uint16_t& firstYear);
     const Table* tableAt(int i) const;
 
     bool loaded_ = false;
@@ -77,5 +86,7 @@ private:
     uint16_t years_ = 0;
     uint16_t firstYear_ = 0;
     std::vector<Table> tables_;
+    uint16_t chineseNewYearFirstYear_ = 0;
+    std::vector<MonthDay> chineseNewYears_; // from chineseNewYearFirstYear_ on, one a year
     std::optional<platform::Module> library_;
 };

@@ -48,7 +48,9 @@ int main(int argc, char** argv)
         std::cerr << scriptPath << ": error: cannot read the script\n";
         return 1;
     }
-    const ResourceScript script(*text);
+    const std::filesystem::path folder = std::filesystem::path(scriptPath).parent_path();
+    const ResourceScript script(
+        *text, [&folder](const std::string& fileName) { return readWholeFile((folder / fileName).string()); });
     if (!script.ok()) {
         std::cerr << scriptPath << ":" << script.errorLine() << ": error: " << script.error() << "\n";
         return 1;

@@ -1,6 +1,7 @@
 #include "ResourceScript.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <optional>
 #include <set>
@@ -34,6 +35,14 @@ struct IndexLine {
 struct OrderLine {
     int line = 0; // 0 until the script has one
     std::vector<uint16_t> tableIds;
+};
+
+// A "yeartable" line: a named resource of one date per year read from a CSV file.
+struct YearTableDefinition {
+    int line;
+    std::string name;
+    uint16_t firstYear;
+    std::string fileName;
 };
 
 struct TableDefinition {
@@ -136,8 +145,36 @@ void appendWord(std::vector<uint8_t>& bytes, uint16_t value)
     bytes.push_back(static_cast<uint8_t>(value >> 8));
 }
 
+bool isLeapYear(long year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+// "YYYY,YYYY-MM-DD" -> year, month, day, when the date is a day of that very year.
+std::optional<std::array<int, 3>> csvRow(std::string_view row)
+{
+    static constexpr int kMonthLength[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    int year = 0;
+    int dateYear = 0;
+    int month = 0;
+    int day = 0;
+    const auto number = [&row](size_t from, size_t length, int& value) {
+        if (from + length > row.size()) return false;
+        const auto [end, error] = std::from_chars(row.data() + from, row.data() + from + length, value);
+        return error == std::errc() && end == row.data() + from + length;
+    };
+    if (row.size() != 15 || row[4] != ',' || row[9] != '-' || row[12] != '-' || !number(0, 4, year) ||
+        !number(5, 4, dateYear) || !number(10, 2, month) || !number(13, 2, day))
+        return std::nullopt;
+    if (dateYear != year || month < 1 || month > 12 || day < 1 ||
+        day > kMonthLength[month - 1] + (month == 2 && isLeapYear(year) ? 1 : 0))
+        return std::nullopt;
+    return std::array<int, 3>{year, month, day};
+}
+
 class ScriptReader {
 public:
+    explicit ScriptReader(const ResourceScript::FileReader& readFile) : readFile_(readFile) { }
     void readLine(int line, std::string_view text);
     std::vector<ScriptResource> finish() const;
 
@@ -146,18 +183,25 @@ private:
     void readOrder(int line, const std::vector<Token>& tokens);
     void readTable(int line, const std::vector<Token>& tokens);
     void readDates(int line, const std::vector<Token>& tokens);
+    void readYearTable(int line, const std::vector<Token>& tokens);
     void checkOrderMatchesTables() const;
     void checkLeapDays(const TableDefinition& table) const;
     ScriptResource indexResource() const;
     static ScriptResource tableResource(const TableDefinition& table);
+    ScriptResource yearTableResource(const YearTableDefinition& table) const;
 
+    const ResourceScript::FileReader& readFile_;
     IndexLine index_;
     OrderLine order_;
     std::vector<TableDefinition> tables_;
+    std::vector<YearTableDefinition> yearTables_;
 };
 
 void ScriptReader::readLine(int line, std::string_view text)
 {
+    // A comment line is not tokenized: its quotes need not pair.
+    const size_t first = text.find_first_not_of(" \t\r");
+    if (first != std::string_view::npos && text[first] == '#') return;
     const std::vector<Token> tokens = tokenize(text, line);
     if (tokens.empty() || (!tokens[0].quoted && tokens[0].text.starts_with('#'))) return;
     const std::string keyword = tokens[0].quoted ? std::string() : tokens[0].text;
@@ -169,8 +213,10 @@ void ScriptReader::readLine(int line, std::string_view text)
         readTable(line, tokens);
     else if (keyword == "dates")
         readDates(line, tokens);
+    else if (keyword == "yeartable")
+        readYearTable(line, tokens);
     else
-        throw ScriptFault{line, "\"" + tokens[0].text + "\" is not one of index, order, table, dates"};
+        throw ScriptFault{line, "\"" + tokens[0].text + "\" is not one of index, order, table, dates, yeartable"};
 }
 
 void ScriptReader::readIndex(int line, const std::vector<Token>& tokens)
@@ -236,6 +282,19 @@ void ScriptReader::readDates(int line, const std::vector<Token>& tokens)
     }
 }
 
+void ScriptReader::readYearTable(int line, const std::vector<Token>& tokens)
+{
+    if (tokens.size() != 4 || !tokens[3].quoted)
+        throw ScriptFault{line, "a yeartable line is: yeartable <name> <first year> \"<CSV file>\""};
+    if (!isResourceName(tokens[1]))
+        throw ScriptFault{line,
+                          "\"" + tokens[1].text + "\" is not a resource name (a letter, then letters, digits or _)"};
+    if (tokens[1].text == index_.name ||
+        std::ranges::any_of(yearTables_, [&](const YearTableDefinition& t) { return t.name == tokens[1].text; }))
+        throw ScriptFault{line, "the resource name " + tokens[1].text + " is used twice"};
+    yearTables_.push_back({line, tokens[1].text, wordField(tokens[2], line, "the first year"), tokens[3].text});
+}
+
 std::vector<ScriptResource> ScriptReader::finish() const
 {
     if (index_.line == 0) throw ScriptFault{0, "the script has no index line"};
@@ -244,6 +303,7 @@ std::vector<ScriptResource> ScriptReader::finish() const
     for (const TableDefinition& table : tables_) checkLeapDays(table);
     std::vector<ScriptResource> resources{indexResource()};
     for (const TableDefinition& table : tables_) resources.push_back(tableResource(table));
+    for (const YearTableDefinition& table : yearTables_) resources.push_back(yearTableResource(table));
     return resources;
 }
 
@@ -298,12 +358,50 @@ ScriptResource ScriptReader::tableResource(const TableDefinition& table)
     return resource;
 }
 
+// WORD first year, WORD count, then WORD month, WORD day for each year in order. The CSV file has
+// a line "year,date" and then one line "YYYY,YYYY-MM-DD" per year from the first year on, with no
+// gap; lines starting with "#" and blank lines are skipped.
+ScriptResource ScriptReader::yearTableResource(const YearTableDefinition& table) const
+{
+    const std::optional<std::string> text = readFile_ ? readFile_(table.fileName) : std::nullopt;
+    if (!text) throw ScriptFault{table.line, "cannot read \"" + table.fileName + "\""};
+    std::vector<std::array<int, 3>> rows;
+    bool header = false;
+    for (size_t start = 0; start < text->size();) {
+        const size_t end = std::min(text->find('\n', start), text->size());
+        std::string_view row = std::string_view(*text).substr(start, end - start);
+        start = end + 1;
+        if (row.ends_with('\r')) row.remove_suffix(1);
+        if (row.empty() || row.starts_with('#')) continue;
+        if (!header) {
+            if (row != "year,date") throw ScriptFault{table.line, table.fileName + ": the first row is not year,date"};
+            header = true;
+            continue;
+        }
+        const std::optional<std::array<int, 3>> date = csvRow(row);
+        const int wantYear = table.firstYear + static_cast<int>(rows.size());
+        if (!date || (*date)[0] != wantYear)
+            throw ScriptFault{table.line, table.fileName + ": \"" + std::string(row) + "\" is not the date of " +
+                                              std::to_string(wantYear)};
+        rows.push_back(*date);
+    }
+    if (rows.empty() || rows.size() > 0xFFFF) throw ScriptFault{table.line, table.fileName + ": no dates"};
+    ScriptResource resource{0, table.name, {}};
+    appendWord(resource.bytes, table.firstYear);
+    appendWord(resource.bytes, static_cast<uint16_t>(rows.size()));
+    for (const auto& [year, month, day] : rows) {
+        appendWord(resource.bytes, static_cast<uint16_t>(month));
+        appendWord(resource.bytes, static_cast<uint16_t>(day));
+    }
+    return resource;
+}
+
 } // namespace
 
-ResourceScript::ResourceScript(std::string_view text)
+ResourceScript::ResourceScript(std::string_view text, const FileReader& readFile)
 {
     try {
-        ScriptReader reader;
+        ScriptReader reader(readFile);
         int line = 1;
         for (size_t start = 0; start <= text.size(); ++line) {
             const size_t end = std::min(text.find('\n', start), text.size());

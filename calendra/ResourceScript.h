@@ -4,6 +4,8 @@
 // script's line format is described at the top of HolidayTables.rc.
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,15 +19,21 @@ struct ScriptResource {
 
 class ResourceScript {
 public:
+    // The text of a file a script names (a "yeartable" line's CSV file), or nothing when it
+    // cannot be read; the compiler reads it beside the script.
+    using FileReader = std::function<std::optional<std::string>(const std::string& fileName)>;
+
     // Reads a whole script. A script that breaks any rule of the format yields no resources and
-    // the first fault found, with its line (0 for a fault of the script as a whole).
-    explicit ResourceScript(std::string_view text);
+    // the first fault found, with its line (0 for a fault of the script as a whole). Without a
+    // file reader a "yeartable" line is a fault.
+    explicit ResourceScript(std::string_view text, const FileReader& readFile = {});
 
     bool ok() const { return error_.empty(); }
     int errorLine() const { return errorLine_; }
     const std::string& error() const { return error_; }
 
-    // The index resource first, then the tables in the order the script defines them.
+    // The index resource first, then the tables in the order the script defines them, then the
+    // year tables in the same order.
     const std::vector<ScriptResource>& resources() const { return resources_; }
 
 private:

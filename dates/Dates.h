@@ -28,6 +28,10 @@ struct MonthDay {
 
 inline constexpr MonthDay kNoMonthDay{-1, -1};
 
+// The years the calendar reaches. A person's date stored with an earlier year has no known year.
+inline constexpr int kFirstKnownYear = 1880;
+inline constexpr int kLastKnownYear = 2100;
+
 // month 1-12, day 1-31, year (or -1 for any part) -> JDN; 0 when any part is -1.
 int32_t toJulian(int month, int day, int year);
 int32_t toJulian(const Date& date);

@@ -3,6 +3,7 @@
 
 #include "DefaultCatalogue.h"
 #include "CatalogueTestSupport.h"
+#include "MovableHolidayRules.h"
 
 #include "CDataModel.h"
 #include "CEvent.h"
@@ -91,7 +92,11 @@ TEST_F(DefaultCatalogueTest, EveryHolidayHasItsOwnNote)
         EXPECT_EQ(note->endDate, 0u);
         EXPECT_EQ(note->markDate, 0u);
         const int startYear = want.rule.how == expected::How::Table ? kFirstTableYear : kHolidayBaseYear;
-        const MonthDay start = expected::dateOf(want.rule, startYear);
+        // A table blank in 1994 (Mothering Sunday, the Orthodox ones, Chinese New Year) has its
+        // rule's date; Easter-relative ones have none in 1800, so their notes start at 0.
+        MonthDay start = expected::dateOf(want.rule, startYear);
+        if (!start.hasDate() && want.rule.how == expected::How::Table)
+            start = movableHolidayRuleDate(want.rule.tableId, startYear, shippedTables());
         EXPECT_EQ(note->startDate,
                   start.hasDate() ? static_cast<uint32_t>(toJulian(start.month, start.day, startYear)) : 0u);
     }

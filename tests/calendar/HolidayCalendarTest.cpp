@@ -61,18 +61,26 @@ CEvent oddDefinition(uint16_t kind, int month, int day, int nth, int weekday, ui
 
 } // namespace
 
-// Every built-in definition against its rule worked out independently, in the years of the tables
-// and far beyond them (where the table and Easter-relative holidays have no date).
+// Every built-in definition against its rule worked out independently, in every year the calendar
+// reaches. The table and Easter-relative holidays are checked here where the shipped tables date
+// them; elsewhere they are dated by rule, checked against references in MovableHolidayRulesTest,
+// and here only for having a date (Holocaust Remembrance Day from 1951).
 TEST_F(HolidayCalendarTest, EveryBuiltInDefinitionInEveryYearFollowsItsRule)
 {
     ASSERT_EQ(definitions.size(), expected::catalogue().size());
     int mismatches = 0;
     for (const expected::Definition& want : expected::catalogue()) {
         const CEvent& definition = *definitions.lookup(want.id);
+        const bool movable = want.rule.how == expected::How::Table || want.rule.how == expected::How::Easter;
         for (int year = 1880; year <= 2100; ++year) {
             const MonthDay date = calendar.definitionDate(definition, year);
             EXPECT_EQ(calendar.dateIn(definition, year), date);
             const MonthDay rule = expected::dateOf(want.rule, year);
+            if (movable && !rule.hasDate()) {
+                const bool dated = want.rule.tableId != 4020 || year >= 1951;
+                EXPECT_EQ(date.hasDate(), dated) << want.name << " " << year;
+                continue;
+            }
             if (date != rule && ++mismatches <= 20)
                 ADD_FAILURE() << want.name << " " << year << ": " << text(date) << ", expected " << text(rule);
         }
@@ -100,17 +108,20 @@ TEST_F(HolidayCalendarTest, KnownDates)
         {"Memorial Day Observed", 1999, {5, 31}},
         {"Ash Wednesday", 2000, {3, 8}}, // Easter 23 April
         {"Ascension", 2000, {6, 1}},
-        {"Purim", 1993, kNoMonthDay},
+        {"Purim", 1993, {3, 7}}, // by rule before the tables' years
         {"Purim", 1994, {2, 25}},
         {"Purim", 2010, {2, 28}},
-        {"Purim", 2011, kNoMonthDay},
-        {"Ash Wednesday", 1993, kNoMonthDay},
-        {"Ash Wednesday", 2011, kNoMonthDay},
+        {"Purim", 2011, {3, 20}},         // and after them
+        {"Ash Wednesday", 1993, {2, 24}}, // Easter 11 April by the computus
+        {"Ash Wednesday", 2011, {3, 9}},  // Easter 24 April
         {"Orthodox Holy Friday", 2010, {4, 13}},
-        {"Orthodox Holy Friday", 2011, kNoMonthDay}, // the table's two extra pairs are never read
+        {"Orthodox Holy Friday", 2011, {4, 22}}, // the table's two extra pairs are never read: by rule
         {"Holocaust Remembrance Day", 2007, {4, 11}},
-        {"Holocaust Remembrance Day", 2008, kNoMonthDay}, // past the pairs the table holds
-        {"Mothering Sunday (Can & UK)", 1994, kNoMonthDay},
+        {"Holocaust Remembrance Day", 2008, {5, 1}},      // past the pairs the table holds: by rule
+        {"Holocaust Remembrance Day", 1950, kNoMonthDay}, // kept only from 1951
+        {"Purim", 1879, kNoMonthDay},                     // before the years the calendar reaches
+        {"Ash Wednesday", 2101, kNoMonthDay},             // after them
+        {"Mothering Sunday (Can & UK)", 1994, {3, 13}},   // blank in the table: Easter 3 April - 21
         {"Birthday", 2000, kNoMonthDay},
         {"Anniversary", 2000, kNoMonthDay},
         {"New Year's Day", 1800, {1, 1}},
@@ -197,11 +208,13 @@ TEST_F(HolidayCalendarTest, EasterOffsetsCrossMonths)
     EXPECT_EQ(calendar.definitionDate(beforeTheYear, 2008), kNoMonthDay);
 }
 
-// Without tables the table and Easter-relative holidays vanish; every other rule still answers.
-TEST(HolidayCalendar, WithoutTablesOnlyRulesGiveDates)
+// Without tables every holiday is still dated by its rule, except Chinese New Year, whose dates
+// only the library carries.
+TEST(HolidayCalendar, WithoutTablesRulesStillGiveDates)
 {
     const HolidayTables none;
     const CHolidayCalendar calendar(none);
+    const CHolidayCalendar shipped(shippedTables());
     for (const expected::Definition& want : expected::catalogue()) {
         CEvent definition;
         definition.kind = want.kind;
@@ -210,8 +223,8 @@ TEST(HolidayCalendar, WithoutTablesOnlyRulesGiveDates)
         definition.nth = static_cast<int16_t>(want.rule.nth);
         definition.weekday = static_cast<int16_t>(want.rule.weekday);
         definition.tableId = want.rule.tableId;
-        const bool fromTables = want.rule.how == expected::How::Table || want.rule.how == expected::How::Easter;
-        const MonthDay date = calendar.definitionDate(definition, 2000);
-        EXPECT_EQ(date, fromTables ? kNoMonthDay : expected::dateOf(want.rule, 2000)) << want.name;
+        const bool fromLibrary = want.rule.tableId == 4019;
+        const MonthDay date = calendar.definitionDate(definition, 2026);
+        EXPECT_EQ(date, fromLibrary ? kNoMonthDay : shipped.definitionDate(definition, 2026)) << want.name;
     }
 }

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,11 +46,58 @@ TEST(ResourceScript, CompilesTheIndexAndEachTable)
     EXPECT_EQ(roshHashanah.bytes[17], 0x01); // flags 256, high byte
 }
 
+// The index, nineteen tables and the Chinese New Year year table read from the CSV file beside it.
 TEST(ResourceScript, TheShippedScriptCompiles)
 {
-    const ResourceScript script(readFile(std::string(RESOURCE_SCRIPT_FOLDER) + "/HolidayTables.rc"));
+    const auto besideTheScript = [](const std::string& fileName) -> std::optional<std::string> {
+        return readFile(std::string(RESOURCE_SCRIPT_FOLDER) + "/" + fileName);
+    };
+    const ResourceScript script(readFile(std::string(RESOURCE_SCRIPT_FOLDER) + "/HolidayTables.rc"), besideTheScript);
     ASSERT_TRUE(script.ok()) << script.errorLine() << ": " << script.error();
-    EXPECT_EQ(script.resources().size(), 20u);
+    ASSERT_EQ(script.resources().size(), 21u);
+    const ScriptResource& chinese = script.resources().back();
+    EXPECT_EQ(chinese.name, "CHINESENEWYEAR");
+    ASSERT_EQ(chinese.bytes.size(), 4u + 221u * 4u);
+    EXPECT_EQ(chinese.bytes[0] | chinese.bytes[1] << 8, 1880);
+    EXPECT_EQ(chinese.bytes[2] | chinese.bytes[3] << 8, 221);
+    EXPECT_EQ(chinese.bytes[4], 2); // 10 February 1880
+    EXPECT_EQ(chinese.bytes[6], 10);
+}
+
+// A year table's CSV file must list every year from the first on, each with a real day of that
+// year; a script without a file reader, or a file that cannot be read, fails on the line.
+TEST(ResourceScript, YearTablesCheckTheirFile)
+{
+    const std::string head = "index EVENTS 2 1 1994\norder 4000\ntable 4000 4000 0 \"Easter\"\ndates 4/3\n";
+    const std::string line = "yeartable CNY 2000 \"cny.csv\"\n";
+    const struct {
+        std::string csv;
+        std::string says; // empty when the script is good
+    } cases[] = {
+        {"year,date\n2000,2000-02-05\n2001,2001-01-24\n", ""},
+        {"# comment\r\nyear,date\r\n2000,2000-02-05\r\n", ""},
+        {"2000,2000-02-05\n", "year,date"},
+        {"year,date\n2001,2001-01-24\n", "2001"},
+        {"year,date\n2000,2000-02-05\n2002,2002-02-12\n", "2002"},
+        {"year,date\n2000,2001-02-05\n", "2000"},
+        {"year,date\n2000,2000-02-30\n", "2000"},
+        {"year,date\n", "no dates"},
+    };
+    for (const auto& c : cases) {
+        const ResourceScript script(head + line, [&c](const std::string& name) -> std::optional<std::string> {
+            return name == "cny.csv" ? std::optional<std::string>(c.csv) : std::nullopt;
+        });
+        if (c.says.empty()) {
+            EXPECT_TRUE(script.ok()) << c.csv << script.error();
+            EXPECT_EQ(script.resources().size(), 3u);
+        } else {
+            EXPECT_FALSE(script.ok()) << c.csv;
+            EXPECT_EQ(script.errorLine(), 5) << c.csv;
+            EXPECT_NE(script.error().find(c.says), std::string::npos) << c.csv << ": " << script.error();
+        }
+    }
+    EXPECT_EQ(ResourceScript(head + line).errorLine(), 5);
+    EXPECT_EQ(ResourceScript(head + "yeartable EVENTS 2000 \"cny.csv\"\n").errorLine(), 5); // name taken
 }
 
 // Each fault names its line and what is wrong, and leaves no resources.

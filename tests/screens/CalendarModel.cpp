@@ -20,7 +20,7 @@ platform::Registry registryIn(const TempFolder& folder)
 
 } // namespace
 
-CalendarModel::CalendarModel()
+CalendarModel::CalendarModel(const std::string& tablesFolder)
     : settings(registryIn(folder)),
       dataFile(model, folder.path(), settings, platform::Profile(folder.file("win.ini")), messages, messages),
       context(model, tables, settings,
@@ -33,6 +33,7 @@ CalendarModel::CalendarModel()
                    dataFile.saveIfDirty();
                }})
 {
+    if (!tablesFolder.empty()) tables.loadHolidayTables(tablesFolder, messages);
     createDefaults(model.definitions, model.notes, tables);
 }
 

@@ -18,7 +18,9 @@
 // and the context the calendar screens work on.
 class CalendarModel {
 public:
-    CalendarModel();
+    // With a folder, the movable-date tables of the libCalendra.so in it are loaded first, so the
+    // catalogue is the whole default one (movable holidays included).
+    explicit CalendarModel(const std::string& tablesFolder = {});
 
     uint16_t addPerson(const std::string& first, const std::string& last, Date birthday);
     // A birthday note of the person, reminding with that notice.
