@@ -24,9 +24,13 @@ bool isLineEnd(char c)
 
 } // namespace
 
-CCsvReader::CCsvReader(std::string_view text) : CCsvReader(text, detectSeparator(text)) { }
+CCsvReader::CCsvReader(std::string_view text) : CCsvReader(text, detectSeparator(text))
+{
+}
 
-CCsvReader::CCsvReader(std::string_view text, char separator) : text_(text), separator_(separator) { }
+CCsvReader::CCsvReader(std::string_view text, char separator) : text_(text), separator_(separator)
+{
+}
 
 char CCsvReader::detectSeparator(std::string_view text)
 {

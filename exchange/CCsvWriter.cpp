@@ -1,6 +1,8 @@
 #include "CCsvWriter.h"
 
-CCsvWriter::CCsvWriter() : bytes_("\xEF\xBB\xBF") { }
+CCsvWriter::CCsvWriter() : bytes_("\xEF\xBB\xBF")
+{
+}
 
 void CCsvWriter::quoted(std::string_view text)
 {

@@ -44,7 +44,9 @@ TEST(CsvReader, FieldsFollowRfc4180AndTheOlderUndoubledQuotes)
     };
     const Case cases[] = {
         {"quoted comma stays in the field", "\"Smith, Jr.\",John\r\n", {{"Smith, Jr.", "John"}}},
-        {"quoted line break stays in the field", "\"12 Oak St\r\nApt 4\",X\r\nA,B\r\n", {{"12 Oak St\r\nApt 4", "X"}, {"A", "B"}}},
+        {"quoted line break stays in the field",
+         "\"12 Oak St\r\nApt 4\",X\r\nA,B\r\n",
+         {{"12 Oak St\r\nApt 4", "X"}, {"A", "B"}}},
         {"doubled quote is one quote", "\"Bob \"\"Bobby\"\" Lee\",x\n", {{"Bob \"Bobby\" Lee", "x"}}},
         {"empty fields and a last empty field", "a,,b,\n", {{"a", "", "b", ""}}},
         {"blanks around unquoted fields are cut", "  Ann  , Lee\n", {{"Ann", "Lee"}}},
@@ -145,7 +147,9 @@ TEST(CsvDecoder, WhatIsNotTextIsRefused)
 {
     const std::string notText[] = {
         std::string("Last,First\nSm\0th,John\n", 23),
-        std::string("\xFF\xFE" "a\0b", 5),
+        std::string("\xFF\xFE"
+                    "a\0b",
+                    5),
         std::string(kMaxFirstLineBytes + 1, 'x'),
     };
     for (const std::string& bytes : notText) {

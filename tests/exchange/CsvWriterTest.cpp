@@ -14,12 +14,14 @@ TEST(CsvWriter, WritesUtf8WithAByteOrderMarkCrLfAndDoubledQuotes)
     writer.quoted("");
     writer.quoted("line 1\r\nline 2");
     writer.endRecord();
-    EXPECT_EQ(writer.bytes(), "\xEF\xBB\xBFLast Name,\"a,b\"\r\n\"Bob \"\"Bobby\"\" Lee\",,\"\",\"line 1\r\nline 2\"\r\n");
+    EXPECT_EQ(writer.bytes(),
+              "\xEF\xBB\xBFLast Name,\"a,b\"\r\n\"Bob \"\"Bobby\"\" Lee\",,\"\",\"line 1\r\nline 2\"\r\n");
 }
 
 TEST(CsvWriter, WhatItWritesReadsBackTheSame)
 {
-    const std::vector<std::string> fields = {"Smith, Jr.", "\"", "\"\"x\"", "a\r\nb", " lead", "", "\xC3\xA9\xE2\x82\xAC"};
+    const std::vector<std::string> fields = {"Smith, Jr.",          "\"", "\"\"x\"", "a\r\nb", " lead", "",
+                                             "\xC3\xA9\xE2\x82\xAC"};
     CCsvWriter writer;
     for (const auto& field : fields) writer.quoted(field);
     writer.endRecord();
