@@ -69,12 +69,9 @@ TEST(PersonDateParser, ThreeBirthColumns)
         Date date;
     };
     const Case cases[] = {
-        {"1960", "6", "15", kDate, {6, 15, 1960}},
-        {"", "6", "15", kDate, {6, 15, kUnknown}},
-        {"", "", "", kNone, {-1, -1, -1}},
-        {"1960", "", "", kInvalid, {-1, -1, -1}},
-        {"1999", "2", "29", kInvalid, {-1, -1, -1}},
-        {"x", "6", "15", kInvalid, {-1, -1, -1}},
+        {"1960", "6", "15", kDate, {6, 15, 1960}},   {"", "6", "15", kDate, {6, 15, kUnknown}},
+        {"", "", "", kNone, {-1, -1, -1}},           {"1960", "", "", kInvalid, {-1, -1, -1}},
+        {"1999", "2", "29", kInvalid, {-1, -1, -1}}, {"x", "6", "15", kInvalid, {-1, -1, -1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.year) + "/" + c.month + "/" + c.day);
