@@ -98,14 +98,13 @@ void CCsvReader::readQuoted(std::string& field, CsvRecord& record)
         }
         appendLimited(field, text_.substr(pos_, quote - pos_), record);
         const bool doubled = quote + 1 < text_.size() && text_[quote + 1] == '"';
-        if (doubled && !closesQuote(quote + 2)) {
+        if (doubled && quote + 2 < text_.size()) {
             appendLimited(field, "\"", record);
             pos_ = quote + 2;
         } else if (doubled) {
             // The older form: a quote ending the text, then the closing quote.
             appendLimited(field, "\"", record);
-            pos_ = quote + 2;
-            skipBlanks();
+            pos_ = text_.size();
             return;
         } else if (closesQuote(quote + 1)) {
             pos_ = quote + 1;

@@ -21,10 +21,11 @@ struct CsvRecord {
 
 // Reads RFC 4180 records from UTF-8 text: fields split at the separator, a quoted field may hold
 // separators and line breaks, a doubled quote in it is one quote. The older form that wrote
-// quotes inside a quoted field undoubled is read too: a quote closes the field only when the
-// separator or a line end follows it (blanks between allowed). Blanks around an unquoted field
-// are cut. Every record costs time in proportion to its length and memory bounded by the limits
-// below, whatever the text holds.
+// quotes inside a quoted field undoubled is read too: a single quote closes the field only when
+// the separator or a line end follows it (blanks between allowed). Blanks around an unquoted field
+// are cut. Where the two forms read differently, a quote doubled before a separator or a line
+// end, the RFC reading wins: that is what our own export writes. Every record costs time in proportion to its length
+// and memory bounded by the limits below, whatever the text holds.
 class CCsvReader {
 public:
     static constexpr size_t kMaxRecordBytes = 64 * 1024;
@@ -38,6 +39,8 @@ public:
     static char detectSeparator(std::string_view text);
 
     char separator() const { return separator_; }
+    // How far into the text reading has come, in bytes.
+    size_t position() const { return pos_; }
     // The next record into `record`; false at the end of the text.
     bool next(CsvRecord& record);
 

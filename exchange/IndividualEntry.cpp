@@ -3,8 +3,7 @@
 #include "CFamilyList.h"
 #include "CPersonList.h"
 
-CPerson* addIndividual(CPersonList& people, CFamilyList& households, std::unique_ptr<CPerson> person,
-                       CAddress address)
+CPerson* addIndividual(CPersonList& people, CFamilyList& households, std::unique_ptr<CPerson> person, CAddress address)
 {
     if (people.nextId > kLastValidId || households.nextId > kLastValidId) return nullptr;
     if (people.lookup(people.nextId) != nullptr || households.lookup(households.nextId) != nullptr) return nullptr;

@@ -12,5 +12,4 @@ class CPersonList;
 // household: the household takes the next household ID, the name "Last, First", `address` with
 // the person's phone, and the person as its one member; the person takes the next person ID.
 // -> the entered person, or nullptr with nothing changed when either list has no ID left.
-CPerson* addIndividual(CPersonList& people, CFamilyList& households, std::unique_ptr<CPerson> person,
-                       CAddress address);
+CPerson* addIndividual(CPersonList& people, CFamilyList& households, std::unique_ptr<CPerson> person, CAddress address);
