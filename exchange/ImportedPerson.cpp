@@ -59,7 +59,8 @@ ImportedPerson readImportedPerson(const std::vector<std::string>& fields, const 
     person->additionalInfo = valueOf(values, ImportField::AdditionalInfo);
     person->email = valueOf(values, ImportField::Email);
     person->mailingName = valueOf(values, ImportField::MailingName);
-    person->birthday = dateOf(parsePersonDate(valueOf(values, ImportField::Birthday), thisYear), imported.unreadableDate);
+    person->birthday =
+        dateOf(parsePersonDate(valueOf(values, ImportField::Birthday), thisYear), imported.unreadableDate);
     if (person->birthday == 0) {
         person->birthday = dateOf(personDateFromParts(valueOf(values, ImportField::BirthYear),
                                                       valueOf(values, ImportField::BirthMonth),

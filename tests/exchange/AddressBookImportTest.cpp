@@ -119,7 +119,13 @@ TEST(AddressBookImport, OtherProgramsExportsMapThemselvesAndKeepAccentsEmailsAnd
           {"Tom", "Baker", "tom@example.co.uk", {2, 29, 1876}, ""}}},
         {"outlook.csv",
          1,
-         {{"Mar\xC3\xAD" "a", "N\xC3\xBA\xC3\xB1" "ez", "maria@example.es", {6, 15, 1960}, "Calle Mayor 5\r\n2\xC2\xBA B"},
+         {{"Mar\xC3\xAD"
+           "a",
+           "N\xC3\xBA\xC3\xB1"
+           "ez",
+           "maria@example.es",
+           {6, 15, 1960},
+           "Calle Mayor 5\r\n2\xC2\xBA B"},
           {"Robert", "Smith, Jr.", "bob@example.com", {1, 2, 1975}, "12 Oak St"}}},
         {"thunderbird.csv",
          0,
@@ -130,20 +136,21 @@ TEST(AddressBookImport, OtherProgramsExportsMapThemselvesAndKeepAccentsEmailsAnd
         SCOPED_TRACE(c.file);
         CDataModel model;
         ImportRun import(model);
-        import.questions.editMapping = [](CColumnMapping& mapping) { EXPECT_FALSE(mapping.presentedColumn()); };
-        ASSERT_EQ(import.run(fixture(c.file)), ImportOutcome::Imported);
-        EXPECT_TRUE(import.questions.lineRecognised);
-        EXPECT_EQ(import.summary.taken, c.people.size());
-        EXPECT_EQ(import.summary.skipped, c.skipped);
-        for (const Expected& expected : c.people) {
-            SCOPED_TRACE(expected.first);
-            const CPerson* person = findPerson(model, expected.first, expected.last);
-            ASSERT_NE(person, nullptr);
-            EXPECT_EQ(person->email, expected.email);
-            EXPECT_EQ(dateOf(person->birthday), expected.birthday);
-            EXPECT_EQ(addressOf(model, *person).street, expected.street);
-        }
+        import.questions.editMapping = [](CColumnMapping & mapping) { EXPECT_FALSE(mapping.presentedColumn());
+    };
+    ASSERT_EQ(import.run(fixture(c.file)), ImportOutcome::Imported);
+    EXPECT_TRUE(import.questions.lineRecognised);
+    EXPECT_EQ(import.summary.taken, c.people.size());
+    EXPECT_EQ(import.summary.skipped, c.skipped);
+    for (const Expected& expected : c.people) {
+        SCOPED_TRACE(expected.first);
+        const CPerson* person = findPerson(model, expected.first, expected.last);
+        ASSERT_NE(person, nullptr);
+        EXPECT_EQ(person->email, expected.email);
+        EXPECT_EQ(dateOf(person->birthday), expected.birthday);
+        EXPECT_EQ(addressOf(model, *person).street, expected.street);
     }
+}
 }
 
 TEST(AddressBookImport, ImportedDatesGetTheirNotesWithTheChosenReminder)
@@ -229,7 +236,10 @@ TEST(AddressBookImport, DuplicatesAreAskedAndYesAllOrNoAllIsRemembered)
     const Case cases[] = {
         {"Yes All enters every later duplicate unasked", {DuplicateAnswer::YesAll}, 1, 5, false},
         {"No All skips every later duplicate unasked", {DuplicateAnswer::NoAll}, 1, 1, false},
-        {"Yes then No", {DuplicateAnswer::Yes, DuplicateAnswer::No, DuplicateAnswer::No, DuplicateAnswer::No}, 4, 2,
+        {"Yes then No",
+         {DuplicateAnswer::Yes, DuplicateAnswer::No, DuplicateAnswer::No, DuplicateAnswer::No},
+         4,
+         2,
          false},
         {"Cancel ends the import", {DuplicateAnswer::Cancel}, 1, 0, true},
     };
@@ -258,7 +268,10 @@ TEST(AddressBookImport, RefusedFilesAndAnsweredCancelsLeaveTheAddressBookAlone)
     };
     const Case cases[] = {
         {"NUL byte", std::string("First Name,Last Name\r\nAnn,L\0e\r\n", 29), FirstLineAnswer::Label, true, {5312}},
-        {"unterminated quote at the start", "\"First Name,Last Name\r\nAnn,Lee\r\n", FirstLineAnswer::Label, true,
+        {"unterminated quote at the start",
+         "\"First Name,Last Name\r\nAnn,Lee\r\n",
+         FirstLineAnswer::Label,
+         true,
          {5312}},
         {"empty file", "", FirstLineAnswer::Label, true, {5304}},
         {"first line cancelled", "First Name,Last Name\r\nAnn,Lee\r\n", FirstLineAnswer::Cancel, true, {}},
@@ -300,12 +313,11 @@ TEST(AddressBookImport, DataFirstLineIsImportedThroughTheUsersMapping)
     CDataModel model;
     ImportRun import(model);
     import.questions.firstLine = FirstLineAnswer::Data;
-    import.questions.editMapping = [](CColumnMapping& mapping) {
-        EXPECT_TRUE(mapping.assign(ImportField::LastName));
-        EXPECT_TRUE(mapping.assign(ImportField::FirstName));
-    };
-    ASSERT_EQ(import.run("Smith,John\r\nLee,Ann\r\n"), ImportOutcome::Imported);
-    EXPECT_EQ(import.questions.shownLine, "Smith, John");
-    EXPECT_NE(findPerson(model, "John", "Smith"), nullptr);
-    EXPECT_NE(findPerson(model, "Ann", "Lee"), nullptr);
+    import.questions.editMapping = [](CColumnMapping & mapping) { EXPECT_TRUE(mapping.assign(ImportField::LastName));
+    EXPECT_TRUE(mapping.assign(ImportField::FirstName));
+};
+ASSERT_EQ(import.run("Smith,John\r\nLee,Ann\r\n"), ImportOutcome::Imported);
+EXPECT_EQ(import.questions.shownLine, "Smith, John");
+EXPECT_NE(findPerson(model, "John", "Smith"), nullptr);
+EXPECT_NE(findPerson(model, "Ann", "Lee"), nullptr);
 }

@@ -18,9 +18,9 @@ TEST(ColumnMatcher, HomeColumnsWinAndUnknownColumnsOfARecognisedHeaderAreNone)
 {
     const ColumnProposal proposal =
         matchColumns({"Business Street", "First Name", "Home Street", "Last Name", "Company", ""});
-    const std::vector<std::optional<ImportField>> expected = {ImportField::None,     ImportField::FirstName,
-                                                              ImportField::Street1,  ImportField::LastName,
-                                                              ImportField::None,     ImportField::None};
+    const std::vector<std::optional<ImportField>> expected = {ImportField::None,    ImportField::FirstName,
+                                                              ImportField::Street1, ImportField::LastName,
+                                                              ImportField::None,    ImportField::None};
     EXPECT_EQ(proposal.fields, expected);
 }
 
