@@ -7,6 +7,7 @@
 #include "ColumnMatcher.h"
 #include "CsvDecoder.h"
 #include "Dates.h"
+#include "FieldText.h"
 #include "ImportedPerson.h"
 #include "IndividualEntry.h"
 
@@ -30,7 +31,7 @@ std::string shownLine(const std::vector<std::string>& fields)
 bool isBlank(const CsvRecord& record)
 {
     for (const std::string& field : record.fields) {
-        if (field.find_first_not_of(" \t") != std::string::npos) return false;
+        if (!withoutBlanks(field).empty()) return false;
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #include "CColumnMapping.h"
 
+#include "FieldText.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -7,7 +9,7 @@ namespace {
 
 bool isEmptySample(const std::string& sample)
 {
-    return sample.find_first_not_of(' ') == std::string::npos;
+    return withoutBlanks(sample).empty();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ColumnMatcher.h"
 
+#include "FieldText.h"
 #include "TextCompare.h"
 
 #include <array>
@@ -82,17 +83,10 @@ constexpr std::array kKnownLabels = {
 
 constexpr size_t kNotKnown = kKnownLabels.size();
 
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
-
 // The label's rank in kKnownLabels, or kNotKnown.
 size_t rankOf(std::string_view label)
 {
-    label = trimmed(label);
+    label = withoutBlanks(label);
     for (size_t rank = 0; rank < kKnownLabels.size(); ++rank) {
         if (TextCompare::equal(label, kKnownLabels[rank].text)) return rank;
     }
@@ -111,7 +105,7 @@ ColumnProposal matchColumns(const std::vector<std::string>& labels)
     bestRank.fill(kNotKnown);
     size_t nonEmpty = 0;
     for (size_t column = 0; column < labels.size(); ++column) {
-        if (trimmed(labels[column]).empty()) {
+        if (withoutBlanks(labels[column]).empty()) {
             proposal.fields[column] = ImportField::None;
             continue;
         }

@@ -1,5 +1,6 @@
 #include "ImportedPerson.h"
 
+#include "FieldText.h"
 #include "PersonDateParser.h"
 #include "TextCodec.h"
 
@@ -9,13 +10,6 @@
 namespace {
 
 using Values = std::array<std::string, kImportFieldCount>;
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    return text;
-}
 
 const std::string& valueOf(const Values& values, ImportField field)
 {
@@ -49,7 +43,7 @@ ImportedPerson readImportedPerson(const std::vector<std::string>& fields, const 
     for (size_t column = 0; column < columns; ++column) {
         const ImportField field = mapping[column];
         if (field == ImportField::None) continue;
-        values[static_cast<size_t>(field)] = utf8Prefix(trimmed(fields[column]), keptCharacters(field));
+        values[static_cast<size_t>(field)] = utf8Prefix(withoutBlanks(fields[column]), keptCharacters(field));
     }
     ImportedPerson imported;
     auto& person = imported.person = std::make_unique<CPerson>();

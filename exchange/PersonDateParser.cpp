@@ -1,6 +1,7 @@
 #include "PersonDateParser.h"
 
 #include "DateText.h"
+#include "FieldText.h"
 #include "TextCompare.h"
 
 #include <array>
@@ -11,13 +12,6 @@ namespace {
 
 constexpr int kFirstKnownYear = 1880;
 constexpr int kLastYear = 2100;
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    return text;
-}
 
 // Up to four decimal digits, nothing else -> their value.
 std::optional<int> number(std::string_view digits)
@@ -125,10 +119,11 @@ std::string_view withoutExportWrapping(std::string_view text)
 {
     for (const std::string_view prefix : {"Birth.", "Anniv."}) {
         if (text.size() >= prefix.size() && TextCompare::equal(text.substr(0, prefix.size()), prefix)) {
-            text = trimmed(text.substr(prefix.size()));
+            text = withoutBlanks(text.substr(prefix.size()));
         }
     }
-    if (text.size() >= 2 && text.front() == '(' && text.back() == ')') text = trimmed(text.substr(1, text.size() - 2));
+    if (text.size() >= 2 && text.front() == '(' && text.back() == ')')
+        text = withoutBlanks(text.substr(1, text.size() - 2));
     return text;
 }
 
@@ -141,7 +136,7 @@ uint32_t ParsedPersonDate::julian() const
 
 ParsedPersonDate parsePersonDate(std::string_view text, int thisYear)
 {
-    text = withoutExportWrapping(trimmed(text));
+    text = withoutExportWrapping(withoutBlanks(text));
     if (text.empty()) return {};
     if (text.find('/') != std::string_view::npos) return slashForm(text, thisYear);
     const auto first = static_cast<unsigned char>(text.front());
@@ -151,9 +146,9 @@ ParsedPersonDate parsePersonDate(std::string_view text, int thisYear)
 
 ParsedPersonDate personDateFromParts(std::string_view year, std::string_view month, std::string_view day)
 {
-    year = trimmed(year);
-    month = trimmed(month);
-    day = trimmed(day);
+    year = withoutBlanks(year);
+    month = withoutBlanks(month);
+    day = withoutBlanks(day);
     if (year.empty() && month.empty() && day.empty()) return {};
     return fromNumbers(month, day, year.empty() ? std::optional<int>(kUnknownPersonYear) : number(year));
 }
