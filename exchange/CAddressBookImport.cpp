@@ -11,9 +11,13 @@
 #include "ImportedPerson.h"
 #include "IndividualEntry.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
+
+// The page editor's longest notice for a person's date.
+constexpr uint16_t kMostNoticeDays = 30;
 
 // The progress window is told of the position once per this many lines.
 constexpr size_t kProgressStep = 256;
@@ -147,8 +151,9 @@ void CAddressBookImport::addDateNote(uint16_t personId, uint16_t definitionId, u
     const CEvent* definition = model_.definitions.lookup(definitionId);
     const auto kind = static_cast<uint16_t>(definition != nullptr ? definition->kind : CEvent::kPersonDate);
     const Date date = fromJulian(static_cast<int32_t>(jdn));
-    auto note = std::make_unique<CReminder>(personId, definitionId, date.month, date.day, date.year, kind,
-                                            options_.reminderDays, model_.notes.allocateId());
+    const auto notice = std::min(options_.reminderDays, kMostNoticeDays);
+    auto note = std::make_unique<CReminder>(personId, definitionId, date.month, date.day, date.year, kind, notice,
+                                            model_.notes.allocateId());
     note->remind = options_.reminderDays > 0 ? 1 : 0;
     model_.notes.add(std::move(note));
 }
