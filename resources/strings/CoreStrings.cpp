@@ -148,6 +148,16 @@ constexpr std::array kCoreStrings{
     CoreString{5452, "Birth Year"},
     CoreString{5453, "Birth Month"},
     CoreString{5454, "Birth Day"},
+    // The summary at the end of an import (%d: a count or a line number).
+    CoreString{5455, "People added to your Address Book: %d"},
+    CoreString{5456, "Lines skipped: %d"},
+    CoreString{5457, "Line %d: no first or last name, skipped"},
+    CoreString{5458, "Line %d: already in your Address Book, skipped"},
+    CoreString{5459, "Line %d: not readable (too long, too many columns or a quote never closed), skipped"},
+    CoreString{5460, "Line %d: your Address Book is full, the import stopped here"},
+    CoreString{5461, "Line %d: a birthday or anniversary in a form not known was left out"},
+    CoreString{5462, "The import was stopped before the end of the file."},
+    CoreString{5463, "... and %d more lines"},
     // Names of the later built-in holiday definitions.
     CoreString{6000, "Assumption"},
     CoreString{6001, "International Children's Day"},

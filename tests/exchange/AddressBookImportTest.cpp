@@ -5,6 +5,7 @@
 #include "AddressBookFixture.h"
 #include "CAddressBookImport.h"
 #include "CEvent.h"
+#include "ImportSummaryText.h"
 #include "ScriptedQuestions.h"
 #include "TextCodec.h"
 
@@ -306,6 +307,12 @@ TEST(AddressBookImport, HostileLinesAreSkippedWithTheirReason)
     EXPECT_EQ(import.summary.reports[2].issue, LineIssue::DateLeftOut);
     EXPECT_EQ(import.summary.reports[3].issue, LineIssue::Unreadable);
     EXPECT_EQ(findPerson(model, "Ann", "Lee")->birthday, 0u);
+    EXPECT_EQ(importSummaryText(import.summary, 3),
+              "People added to your Address Book: 1\nLines skipped: 3\n"
+              "Line 2: not readable (too long, too many columns or a quote never closed), skipped\n"
+              "Line 3: not readable (too long, too many columns or a quote never closed), skipped\n"
+              "Line 4: a birthday or anniversary in a form not known was left out\n"
+              "... and 1 more lines");
 }
 
 TEST(AddressBookImport, DataFirstLineIsImportedThroughTheUsersMapping)
