@@ -45,6 +45,14 @@ void writePerson(CCsvWriter& writer, const CPerson& person, const CAddress& addr
 
 } // namespace
 
+bool hasPeopleToExport(const CPersonList& people)
+{
+    for (const auto& [id, person] : people.entries()) {
+        if (!person->isHouseholdEntry()) return true;
+    }
+    return false;
+}
+
 std::string exportAddressBook(const CPersonList& people, const CFamilyList& households)
 {
     CCsvWriter writer;

@@ -60,8 +60,14 @@ TEST(AddressBookExport, FamilyMembersCarryTheFamilyAddressAndTheEntryPersonIsNoR
     EXPECT_EQ(rowsOf(book), "\"Berg\",\"Lena\"," + memberTail + "\"Berg\",\"Olof\"," + memberTail);
 }
 
-TEST(AddressBookExport, EmptyAddressBookGivesTheHeaderAlone)
+TEST(AddressBookExport, AddressBookOfHouseholdEntriesAloneHasNobodyToExport)
 {
     AddressBookFixture book;
+    EXPECT_FALSE(hasPeopleToExport(book.model.people));
     EXPECT_EQ(rowsOf(book), "");
+    book.family("Berg", "7 Elm Rd", {});
+    EXPECT_FALSE(hasPeopleToExport(book.model.people));
+    EXPECT_EQ(rowsOf(book), "");
+    book.individual({"Ann", "Lee"});
+    EXPECT_TRUE(hasPeopleToExport(book.model.people));
 }

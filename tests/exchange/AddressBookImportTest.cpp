@@ -5,6 +5,7 @@
 #include "AddressBookFixture.h"
 #include "CAddressBookImport.h"
 #include "CEvent.h"
+#include "CUnattendedImportQuestions.h"
 #include "ImportSummaryText.h"
 #include "ScriptedQuestions.h"
 #include "TextCodec.h"
@@ -313,6 +314,28 @@ TEST(AddressBookImport, HostileLinesAreSkippedWithTheirReason)
               "Line 3: not readable (too long, too many columns or a quote never closed), skipped\n"
               "Line 4: a birthday or anniversary in a form not known was left out\n"
               "... and 1 more lines");
+}
+
+TEST(AddressBookImport, UnattendedRunsTakeARecognisedHeaderAsLabelsAndAnythingElseAsData)
+{
+    struct Case {
+        const char* name;
+        std::string file;
+        size_t taken;
+    };
+    const Case cases[] = {
+        {"recognised header", "Given Name,Family Name,Company\r\nAnn,Lee,Acme\r\nAnn,Lee,Acme\r\n", 1},
+        {"no header: open columns are ignored", "Ann,Lee\r\n", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDataModel model;
+        CUnattendedImportQuestions questions(DuplicateAnswer::No);
+        RecordedMessages messages;
+        CAddressBookImport import(model, questions, messages);
+        EXPECT_EQ(import.run(c.file, "people.csv", kThisYear), ImportOutcome::Imported);
+        EXPECT_EQ(import.summary().taken, c.taken);
+    }
 }
 
 TEST(AddressBookImport, DataFirstLineIsImportedThroughTheUsersMapping)
