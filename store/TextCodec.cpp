@@ -165,6 +165,24 @@ std::string utf8ToUtf16le(std::string_view utf8)
     return out;
 }
 
+bool isValidUtf8(std::string_view bytes)
+{
+    size_t pos = 0;
+    while (pos < bytes.size()) {
+        if (!decodeUtf8(bytes, pos)) return false;
+    }
+    return true;
+}
+
+std::string_view utf8Prefix(std::string_view utf8, size_t maxChars)
+{
+    size_t count = 0;
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80 && count++ == maxChars) return utf8.substr(0, i);
+    }
+    return utf8;
+}
+
 size_t utf8Length(std::string_view utf8)
 {
     size_t count = 0;

@@ -27,6 +27,14 @@ std::string utf16leToUtf8(const uint8_t* data, size_t units);
 // UTF-8 to UTF-16LE bytes; invalid sequences become U+FFFD.
 std::string utf8ToUtf16le(std::string_view utf8);
 
+// True when `bytes` is well-formed UTF-8 (no overlong forms, surrogates or code points past
+// U+10FFFF).
+bool isValidUtf8(std::string_view bytes);
+
+// The first `maxChars` characters of a UTF-8 text (all of it when shorter), never cut inside a
+// character.
+std::string_view utf8Prefix(std::string_view utf8, size_t maxChars);
+
 // Number of characters (code points) of a UTF-8 text.
 size_t utf8Length(std::string_view utf8);
 
