@@ -288,8 +288,9 @@ TEST(CalendraLibrary, DayTextsHoldTheMovableHolidaysInTableYearsAndBeyond)
         EXPECT_TRUE(holds(text->second, c.name))
             << c.name << " " << c.date[0] << "/" << c.date[1] << "/" << c.date[2] << ": " << text->second;
         for (const auto& [date, other] : run.texts) {
-            if (date != c.date && date[2] == c.date[2])
+            if (date != c.date && date[2] == c.date[2]) {
                 EXPECT_FALSE(holds(other, c.name)) << c.name << " also on " << date[0] << "/" << date[1];
+            }
         }
     }
 }
