@@ -6,6 +6,7 @@
 #include "CHelpTable.h"
 #include "CHelpWindow.h"
 #include "CMenus.h"
+#include "CPlannerContext.h"
 #include "CScreens.h"
 #include "CSharedBackground.h"
 #include "CSharedFonts.h"
@@ -65,16 +66,22 @@ bool isPlainButton(const QWidget* widget)
            meta == &QRadioButton::staticMetaObject;
 }
 
-std::string helpFolderFromSettings()
+// The help folder: the application's answer, else the settings (none without a context).
+std::string helpFolderOf(CPlannerContext* context)
 {
-    CSettings settings{platform::Registry(platform::Registry::defaultFilePath())};
-    return settings.readString(settings::kHelpPath);
+    if (const CApplicationActions* actions = CApplicationActions::installed()) {
+        return actions->helpFolder().toStdString();
+    }
+    return context != nullptr ? context->settings().readString(settings::kHelpPath) : std::string();
 }
 
 } // namespace
 
-CMainDialog::CMainDialog(const DialogTemplate* dialogTemplate, CMainDialog* parentScreen, bool fullScreen)
-    : QDialog(parentScreen), template_(dialogTemplate), parentScreen_(parentScreen), fullScreen_(fullScreen)
+CMainDialog::CMainDialog(const DialogTemplate* dialogTemplate, CMainDialog* parentScreen, bool fullScreen,
+                         CPlannerContext* context)
+    : QDialog(parentScreen), template_(dialogTemplate), parentScreen_(parentScreen),
+      context_(context != nullptr || parentScreen == nullptr ? context : parentScreen->context()),
+      fullScreen_(fullScreen)
 {
     InputGuard::install();
     CSharedFonts::font(1);
@@ -437,8 +444,7 @@ void CMainDialog::openHelp()
 
 void CMainDialog::openHelp(int helpIndex)
 {
-    const CApplicationActions* actions = CApplicationActions::installed();
-    const std::string folder = actions != nullptr ? actions->helpFolder().toStdString() : helpFolderFromSettings();
+    const std::string folder = helpFolderOf(context_);
     const std::string file =
         platform::findFileIgnoringCase(folder, "planner.hlp").value_or(platform::joinPath(folder, "planner.hlp"));
     CHelpWindow::showHelp(this, QString::fromStdString(file), CHelpTable::contextId(helpIndex));

@@ -19,6 +19,7 @@
 #include <span>
 #include <string>
 
+class CPlannerContext;
 class QMenuBar;
 class QPainter;
 
@@ -28,8 +29,11 @@ class CMainDialog : public QDialog {
 public:
     // Builds the screen from dialogTemplate (null: a screen without a template) over
     // parentScreen (null for the first screen). fullScreen: the screen covers the display; else
-    // it is a popup placed by its template. The subclass then sets its picture and help index.
-    CMainDialog(const DialogTemplate* dialogTemplate, CMainDialog* parentScreen, bool fullScreen);
+    // it is a popup placed by its template. context: what the screen works on; null takes the
+    // parent screen's (none before the planner has one, as for messages at start-up). The
+    // subclass then sets its picture and help index.
+    CMainDialog(const DialogTemplate* dialogTemplate, CMainDialog* parentScreen, bool fullScreen,
+                CPlannerContext* context = nullptr);
     ~CMainDialog() override;
 
     // --- Operations screens override -----------------------------------------------------------
@@ -123,6 +127,8 @@ public:
     const DialogTemplate* dialogTemplate() const { return template_; }
     bool runsFullScreen() const { return fullScreen_; }
     CMainDialog* parentScreen() const { return parentScreen_; }
+    // The program's context this screen works in, or null.
+    CPlannerContext* context() const { return context_; }
     CMainDialog* childScreen(int slot) const { return children_[static_cast<size_t>(slot)]; }
     bool closePermitted() const { return closePermitted_; }
     void setClosePermitted(bool permitted) { closePermitted_ = permitted; }
@@ -180,6 +186,7 @@ private:
 
     const DialogTemplate* template_;
     QPointer<CMainDialog> parentScreen_;
+    CPlannerContext* context_;
     std::array<QPointer<CMainDialog>, 2> children_;
     QMenuBar* menuBar_ = nullptr;
     bool fullScreen_;

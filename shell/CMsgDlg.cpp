@@ -6,7 +6,7 @@
 #include "ControlRoles.h"
 #include "PlannerText.h"
 
-#include "platform/Registry.h"
+#include "CPlannerContext.h"
 #include "settings/CSettings.h"
 
 #include <QAbstractButton>
@@ -116,7 +116,7 @@ void CMsgDlg::onInitDialog()
     }
     if (QWidget* box = control(kCheckBoxControl)) {
         box->setFont(CSharedFonts::make(QStringLiteral("Garrison Sans"), h * 12 / 480, 400));
-        box->setVisible((options_ & MessageOption::kDontAskAgain) != 0);
+        box->setVisible(offersDontAskAgain());
     }
     const std::vector<int> shown = buttonsOf(style_);
     const QFont buttonFont = CSharedFonts::make(QStringLiteral("Garrison Sans"), h * 15 / 480, 400);
@@ -162,7 +162,14 @@ std::vector<int> CMsgDlg::shownButtons() const
 
 bool CMsgDlg::checkBoxShown() const
 {
-    return control(kCheckBoxControl) != nullptr && (options_ & MessageOption::kDontAskAgain) != 0;
+    return control(kCheckBoxControl) != nullptr && offersDontAskAgain();
+}
+
+// The answer is kept in the settings: a box shown before the program has its context (at
+// start-up) has nowhere to keep it and does not offer the check box.
+bool CMsgDlg::offersDontAskAgain() const
+{
+    return (options_ & MessageOption::kDontAskAgain) != 0 && context() != nullptr;
 }
 
 bool CMsgDlg::acceptsEscape() const
@@ -215,6 +222,5 @@ void CMsgDlg::setTicked(bool ticked)
 
 void CMsgDlg::writeDontAskAgain()
 {
-    CSettings settings{platform::Registry(platform::Registry::defaultFilePath())};
-    settings.writeNumber(settings::kQueryBdayAnniv, 0);
+    context()->settings().writeNumber(settings::kQueryBdayAnniv, 0);
 }

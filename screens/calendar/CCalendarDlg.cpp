@@ -81,8 +81,8 @@ void setTextIfChanged(QWidget* control, const QString& value)
 } // namespace
 
 CCalendarDlg::CCalendarDlg(CPlannerContext& context, CMainDialog* parentScreen)
-    : CMainDialog(&calendarTemplate(), parentScreen, true), context_(context), position_(today().month, today().year),
-      selectedDay_(today().day), shownToday_(todayJulian()),
+    : CMainDialog(&calendarTemplate(), parentScreen, true, &context), context_(context),
+      position_(today().month, today().year), selectedDay_(today().day), shownToday_(todayJulian()),
       grid_(std::make_unique<CMonthGrid>(context.notes(), context.calendar())), details_(context)
 {
     setPictureId(kPicture);
@@ -515,6 +515,23 @@ QRect CCalendarDlg::detailsNoteArea() const
     return rectOf(m::kOpenNote);
 }
 
+const CDayLists& CCalendarDlg::dayLists()
+{
+    rebuildDayLists();
+    return grid_->lists();
+}
+
+// Working out a month's lists can take a moment with many notes: the user sees the wait cursor.
+void CCalendarDlg::rebuildDayLists()
+{
+    if (!grid_->listsStale()) {
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    grid_->lists();
+    QApplication::restoreOverrideCursor();
+}
+
 void CCalendarDlg::paintEvent(QPaintEvent* event)
 {
     if (CScreens::paintSuppressed() || CScreens::quitRequested()) {
@@ -527,6 +544,7 @@ void CCalendarDlg::paintEvent(QPaintEvent* event)
     } else {
         const bool gridDrawn = event->region().intersects(grid_->gridRect());
         if (gridDrawn) {
+            rebuildDayLists();
             grid_->Draw(painter);
         }
         if (gridDrawn || event->region().intersects(neighbourBand())) {

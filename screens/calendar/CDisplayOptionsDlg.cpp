@@ -50,7 +50,7 @@ bool offered(const CReminder& note)
 } // namespace
 
 CDisplayOptionsDlg::CDisplayOptionsDlg(CPlannerContext& context, CCalendarDlg& calendar)
-    : CMainDialog(&displayOptionsTemplate(), &calendar, true), context_(context), calendar_(calendar),
+    : CMainDialog(&displayOptionsTemplate(), &calendar, true, &context), context_(context), calendar_(calendar),
       switches_(calendar.displaySwitches())
 {
     setPictureId(kPicture);

@@ -76,8 +76,8 @@ std::string writtenDate(int32_t jdn)
 } // namespace
 
 CNoteDlg::CNoteDlg(CPlannerContext& context, CMainDialog* parent, CReminder& record, bool existing, const Date& opened)
-    : CMainDialog(&noteTemplate(), parent, true), context_(context), record_(record), copy_(CNoteDraft::open(record)),
-      existing_(existing), opened_(opened)
+    : CMainDialog(&noteTemplate(), parent, true, &context), context_(context), record_(record),
+      copy_(CNoteDraft::open(record)), existing_(existing), opened_(opened)
 {
     setPictureId(kPicture);
 }

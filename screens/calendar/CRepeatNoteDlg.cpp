@@ -60,7 +60,7 @@ int buttonOfType(int repeatType)
 
 CRepeatNoteDlg::CRepeatNoteDlg(CPlannerContext& context, CMainDialog* parent, const CReminder& record, CReminder& copy,
                                const Date& opened)
-    : CMainDialog(&repeatNoteTemplate(), parent, true), context_(context), record_(record), copy_(copy),
+    : CMainDialog(&repeatNoteTemplate(), parent, true, &context), context_(context), record_(record), copy_(copy),
       opened_(opened), start_(toJulian(opened))
 {
     setPictureId(kPicture);
