@@ -56,8 +56,6 @@ constexpr std::array kStandardButtons{
 
 constexpr int kProgramName = 5140;
 constexpr int kHintBandPicture = 10060;
-constexpr int kStandardButtonFont = 4;
-constexpr int kHintLineFont = 5;
 
 bool isPlainButton(const QWidget* widget)
 {
@@ -84,7 +82,8 @@ CMainDialog::CMainDialog(const DialogTemplate* dialogTemplate, CMainDialog* pare
       fullScreen_(fullScreen)
 {
     InputGuard::install();
-    CSharedFonts::font(1);
+    // The first screen creates the shared fonts.
+    CSharedFonts::font(CSharedFonts::kTitle);
     CScreens::setDiscardInput(true);
     setMouseTracking(true);
     if (fullScreen_ || template_ == nullptr || (template_->style & static_cast<uint32_t>(DialogStyle::TitleBar)) == 0) {
@@ -298,13 +297,13 @@ void CMainDialog::setupStandardButtons(bool showHome)
         if (auto* hinted = dynamic_cast<HintSource*>(button)) {
             hinted->setHintId(b.hintId);
         }
-        button->setFont(CSharedFonts::font(kStandardButtonFont));
+        button->setFont(CSharedFonts::font(CSharedFonts::kStandardButtons));
     }
     if (QWidget* home = control(ids::kHomeButton)) {
         home->setVisible(showHome);
     }
     if (QWidget* hintLine = control(ids::kHintLine)) {
-        hintLine->setFont(CSharedFonts::font(kHintLineFont));
+        hintLine->setFont(CSharedFonts::font(CSharedFonts::kHintLine));
         QPalette palette = hintLine->palette();
         palette.setColor(QPalette::WindowText, Qt::black);
         hintLine->setPalette(palette);

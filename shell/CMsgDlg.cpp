@@ -1,6 +1,5 @@
 #include "CMsgDlg.h"
 
-#include "CDisplay.h"
 #include "CSharedFonts.h"
 #include "ControlIds.h"
 #include "ControlRoles.h"
@@ -102,24 +101,23 @@ const DialogTemplate& CMsgDlg::templateFor(unsigned style)
 void CMsgDlg::onInitDialog()
 {
     CMainDialog::onInitDialog();
-    const int h = CDisplay::size().height();
     if (QWidget* title = control(kTitleControl)) {
-        title->setFont(CSharedFonts::decorative(h * 50 / 480));
+        title->setFont(CSharedFonts::decorative(50));
         setControlText(title, title_);
     }
     if (QWidget* text = control(kMessageControl)) {
-        text->setFont(CSharedFonts::make(QStringLiteral("Garrison Sans"), h * 17 / 480, 400));
+        text->setFont(CSharedFonts::text(17));
         setControlText(text, message_);
         if (auto* label = qobject_cast<QLabel*>(text)) {
             label->setAlignment(Qt::AlignCenter);
         }
     }
     if (QWidget* box = control(kCheckBoxControl)) {
-        box->setFont(CSharedFonts::make(QStringLiteral("Garrison Sans"), h * 12 / 480, 400));
+        box->setFont(CSharedFonts::text(12));
         box->setVisible(offersDontAskAgain());
     }
     const std::vector<int> shown = buttonsOf(style_);
-    const QFont buttonFont = CSharedFonts::make(QStringLiteral("Garrison Sans"), h * 15 / 480, 400);
+    const QFont buttonFont = CSharedFonts::text(15);
     for (int id : kButtonOrder) {
         if (QWidget* button = control(id)) {
             button->setFont(buttonFont);
