@@ -7,6 +7,7 @@
 #include "CHelpWindow.h"
 #include "CMenus.h"
 #include "CPlannerContext.h"
+#include "CScreenStack.h"
 #include "CScreens.h"
 #include "CSharedBackground.h"
 #include "CSharedFonts.h"
@@ -98,15 +99,13 @@ CMainDialog::CMainDialog(const DialogTemplate* dialogTemplate, CMainDialog* pare
     }
     createAccelerators();
     if (parentScreen_) {
-        parentScreen_->recordChild(this);
+        CScreenStack::program().opened(*this, *parentScreen_);
     }
 }
 
 CMainDialog::~CMainDialog()
 {
-    if (!closed_ && parentScreen_) {
-        parentScreen_->forgetChild(this);
-    }
+    CScreenStack::program().forget(*this);
     if (CSharedBackground::owner() == this) {
         CSharedBackground::release();
     }
@@ -556,42 +555,14 @@ void CMainDialog::requestClose(int /*reason*/)
     }
 }
 
-void CMainDialog::recordChild(CMainDialog* child)
+CMainDialog* CMainDialog::childScreen(int slot) const
 {
-    for (QPointer<CMainDialog>& slot : children_) {
-        if (!slot) {
-            slot = child;
-            return;
-        }
-    }
-}
-
-void CMainDialog::forgetChild(CMainDialog* child)
-{
-    for (QPointer<CMainDialog>& slot : children_) {
-        if (slot == child) {
-            slot = nullptr;
-        }
-    }
+    return CScreenStack::program().child(*this, slot);
 }
 
 bool CMainDialog::closeChildScreens()
 {
-    if (CMainDialog* first = children_[0]) {
-        first->sendCommand(ids::kCancel);
-        CScreens::setPaintSuppressed(true);
-        if (!first->closePermitted_) {
-            first->closePermitted_ = true;
-            return false;
-        }
-        children_[0] = nullptr;
-    }
-    if (CMainDialog* second = children_[1]) {
-        second->sendCommand(ids::kCancel);
-        CScreens::setPaintSuppressed(true);
-        children_[1] = nullptr;
-    }
-    return true;
+    return CScreenStack::program().closeChildren(*this);
 }
 
 void CMainDialog::accept()
@@ -626,36 +597,7 @@ void CMainDialog::done(int result)
     QDialog::done(result);
     if (!closed_) {
         closed_ = true;
-        afterClose();
-    }
-}
-
-void CMainDialog::afterClose()
-{
-    CMainDialog* parent = parentScreen_;
-    CScreens::setLastActive(parent);
-    if (parent == nullptr) {
-        if (!artDrawnDirectly_) {
-            CSharedBackground::release();
-        }
-        return;
-    }
-    parent->forgetChild(this);
-    if (artDrawnDirectly_) {
-        return;
-    }
-    CSharedBackground::release();
-    CMainDialog* other = parent->children_[0] ? parent->children_[0].data() : parent->children_[1].data();
-    if (other != nullptr) {
-        other->renderBackground();
-        other->update();
-        other->restoreWindow();
-        return;
-    }
-    parent->renderBackground();
-    if (!CScreens::quitRequested()) {
-        parent->update();
-        parent->restoreWindow();
+        CScreenStack::program().closed(*this);
     }
 }
 
@@ -668,54 +610,12 @@ void CMainDialog::restoreWindow()
 
 void CMainDialog::quit()
 {
-    if (CScreens::quitRequested()) {
-        return;
-    }
-    CMainDialog* from = this;
-    if (isMinimized() && CScreens::lastActive() != nullptr) {
-        from = CScreens::lastActive();
-    }
-    CScreens::setQuitRequested(true);
-    CScreens::setPaintSuppressed(true);
-    CMainDialog* main = CScreens::mainScreen();
-    if (main == nullptr) {
-        from->done(QDialog::Rejected);
-        CScreens::endModalLoops();
-        return;
-    }
-    for (QPointer<CMainDialog> screen = from; screen && screen != main; screen = screen->parentScreen_) {
-        screen->requestClose(0);
-        if (!CScreens::quitRequested()) {
-            // The screen kept the user there (a check failed): the quit is off.
-            CScreens::setPaintSuppressed(false);
-            return;
-        }
-    }
-    CScreens::endModalLoops();
+    CScreenStack::program().quit(*this);
 }
 
 void CMainDialog::minimiseProgram()
 {
-    CScreens::setToReactivate(this);
-    CMainDialog* main = CScreens::mainScreen();
-    if (main != nullptr && main != this) {
-        main->showMinimized();
-    }
-    showMinimized();
-}
-
-void CMainDialog::restoreProgram()
-{
-    CMainDialog* last = CScreens::lastActive() != nullptr ? CScreens::lastActive() : this;
-    last->restoreWindow();
-    last->setEnabled(true);
-    last->activateWindow();
-    last->setFocus();
-    if (CMainDialog* again = CScreens::toReactivate()) {
-        again->restoreWindow();
-        again->raise();
-        again->activateWindow();
-    }
+    CScreenStack::program().minimise(*this);
 }
 
 // --- Window events ------------------------------------------------------------------------------
@@ -733,23 +633,8 @@ void CMainDialog::changeEvent(QEvent* event)
     if (event->type() != QEvent::WindowStateChange) {
         return;
     }
-    static bool following = false;
-    if (following) {
-        return;
-    }
-    following = true;
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-    const bool wasMinimised = (change->oldState() & Qt::WindowMinimized) != 0;
-    if (isMinimized() && !wasMinimised) {
-        CScreens::setToReactivate(this);
-        CMainDialog* main = CScreens::mainScreen();
-        if (main != nullptr && main != this && !main->isMinimized()) {
-            main->showMinimized();
-        }
-    } else if (!isMinimized() && wasMinimised) {
-        restoreProgram();
-    }
-    following = false;
+    CScreenStack::program().windowStateChanged(*this, (change->oldState() & Qt::WindowMinimized) != 0);
 }
 
 void CMainDialog::keyPressEvent(QKeyEvent* event)

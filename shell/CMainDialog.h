@@ -3,7 +3,7 @@
 // Base of every screen of the planner: a modal dialog built from a dialog template, laid out
 // from the 640 x 480 design grid onto the display, painted over its background picture, with a
 // hint line along the bottom. Screens stack (each names the screen that opened it), and the
-// stack minimises, restores and quits as one application window.
+// stack (CScreenStack) minimises, restores and quits as one application window.
 
 #include "CTemplateLayout.h"
 #include "ControlRoles.h"
@@ -15,7 +15,6 @@
 #include <QRect>
 #include <QSize>
 
-#include <array>
 #include <span>
 #include <string>
 
@@ -129,7 +128,7 @@ public:
     CMainDialog* parentScreen() const { return parentScreen_; }
     // The program's context this screen works in, or null.
     CPlannerContext* context() const { return context_; }
-    CMainDialog* childScreen(int slot) const { return children_[static_cast<size_t>(slot)]; }
+    CMainDialog* childScreen(int slot) const;
     bool closePermitted() const { return closePermitted_; }
     void setClosePermitted(bool permitted) { closePermitted_ = permitted; }
     bool artDrawnDirectly() const { return artDrawnDirectly_; }
@@ -179,15 +178,10 @@ private:
     void showHintText(const QString& text);
     QImage composeBackground(QSize size);
     QSize clientSize() const;
-    void recordChild(CMainDialog* child);
-    void forgetChild(CMainDialog* child);
-    void afterClose();
-    void restoreProgram();
 
     const DialogTemplate* template_;
     QPointer<CMainDialog> parentScreen_;
     CPlannerContext* context_;
-    std::array<QPointer<CMainDialog>, 2> children_;
     QMenuBar* menuBar_ = nullptr;
     bool fullScreen_;
     bool closePermitted_ = true;
