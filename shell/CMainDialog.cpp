@@ -17,6 +17,7 @@
 #include "InputGuard.h"
 #include "Picture.h"
 #include "PlannerText.h"
+#include "ScreenColours.h"
 
 #include "platform/FileNames.h"
 #include "settings/CSettings.h"
@@ -314,7 +315,7 @@ void CMainDialog::setupStandardButtons(bool showHome)
 QImage CMainDialog::composeBackground(QSize size)
 {
     QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
+    image.fill(colours::kScreenBackground);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const int v = CDisplay::size().height();
@@ -361,7 +362,7 @@ void CMainDialog::paintEvent(QPaintEvent* /*event*/)
     QPainter painter(this);
     if (artDrawnDirectly_) {
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillRect(QRect(clientOrigin(), clientSize()), Qt::white);
+        painter.fillRect(QRect(clientOrigin(), clientSize()), colours::kScreenBackground);
         Picture::play(painter, pictureId_, QRectF(QPointF(clientOrigin()), QSizeF(clientSize())));
         return;
     }

@@ -1,11 +1,14 @@
 #pragma once
 
-// The colours the screens give their lists and edit fields, by name.
+// The colours of the screens, by name: the background under their pictures and the backgrounds
+// they give their lists and edit fields.
 
 #include <QColor>
 
 namespace colours {
 
+// A screen's background where its picture leaves it uncovered, or the whole of it without one.
+inline constexpr QColor kScreenBackground{0xFF, 0xFF, 0xFF};
 // Lists and edit fields, unless the screen gives its own.
 inline constexpr QColor kFieldBackground{0xDE, 0xE4, 0xE7};
 // The holiday lists of the repeat choices and of the display options.
