@@ -1,11 +1,11 @@
 #include "CMsgDlg.h"
 
+#include "CPlannerContext.h"
 #include "CSharedFonts.h"
 #include "ControlIds.h"
 #include "ControlRoles.h"
 #include "PlannerText.h"
 
-#include "CPlannerContext.h"
 #include "settings/CSettings.h"
 
 #include <QAbstractButton>
