@@ -27,8 +27,10 @@ inline constexpr unsigned kTaskModal = 0x2000;
 
 // Option bits of ShowMessage.
 namespace MessageOption {
-inline constexpr unsigned kDontAskAgain = 0x4; // show "Don't ask me anymore"
-}
+// Show "Don't ask me anymore", whose answer the settings of the parent's context keep (a box
+// without a context, as at start-up, does not offer it).
+inline constexpr unsigned kDontAskAgain = 0x4;
+} // namespace MessageOption
 
 // The buttons' results.
 namespace MessageResult {
