@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr uint16_t kNeverShown = CReminder::kSuppressed | CReminder::kHidden;
 constexpr size_t kMaxPeopleNamed = 2;
 
 } // namespace
@@ -28,7 +27,7 @@ std::vector<std::string> CDayTexts::monthTexts(int month, int year) const
 {
     std::vector<const CReminder*> candidates;
     for (const auto& [id, note] : notes_.entries()) {
-        if ((note->kind & kNeverShown) == 0 && calendar_.monthOf(*note, month, year, false) == month) {
+        if (!note->isSuppressedOrHidden() && calendar_.monthOf(*note, month, year, false) == month) {
             candidates.push_back(note.get());
         }
     }
@@ -47,7 +46,7 @@ std::vector<std::string> CDayTexts::monthTexts(int month, int year) const
 
 std::string CDayTexts::noteLine(const CReminder& note, int year) const
 {
-    if (note.eventId == CEvent::kBirthdayId || note.eventId == CEvent::kAnniversaryId) {
+    if (note.isBirthdayOrAnniversary()) {
         return personDateLine(note, year);
     }
     const CEvent* definition = calendar_.definitions().lookup(note.eventId);

@@ -14,11 +14,6 @@ namespace {
 // The next month's occurrence carries a notice across a month end only this far.
 constexpr int64_t kLookAheadDays = 45;
 
-bool suppressed(const CReminder& reminder)
-{
-    return (reminder.kind & (CReminder::kSuppressed | CReminder::kHidden)) != 0;
-}
-
 // month, day, year from the occurrence rules -> the JDN of that occurrence, or 0 when there is
 // none, or when the day does not exist in that month (the 31st of a monthly note in April).
 int32_t occurrenceJulian(int month, int day, int year)
@@ -40,7 +35,7 @@ bool CReminderSchedule::IsDueOn(const CReminder& reminder, int month, int day, i
 
 int32_t CReminderSchedule::dueEventOn(const CReminder& reminder, int month, int day, int year, bool countTheDay) const
 {
-    if (suppressed(reminder) || !isValidDate(month, day, year)) {
+    if (reminder.isSuppressedOrHidden() || !isValidDate(month, day, year)) {
         return 0;
     }
     const int64_t asked = toJulian(month, day, year);
@@ -84,10 +79,10 @@ int32_t CReminderSchedule::dueEventOn(const CReminder& reminder, int month, int 
 
 bool CReminderSchedule::mayBeDue(const CReminder& reminder, int month, int year) const
 {
-    if (suppressed(reminder) || reminder.remind == 0) {
+    if (reminder.isSuppressedOrHidden() || reminder.remind == 0) {
         return false;
     }
-    if (reminder.repeat != 0) {
+    if (reminder.repeats()) {
         return true;
     }
     // A one-off note counts in its own year, or in December for an event in January.
@@ -150,7 +145,8 @@ std::vector<CReminder*> CReminderSchedule::RemindersOnDate(int month, int day, i
     std::vector<CReminder*> onDate;
     for (const auto& entry : notes_.entries()) {
         CReminder& note = *entry.second;
-        if (suppressed(note) || (!includeHolidayReminders && (note.kind & CReminder::kHolidayOwnNote) != 0)) {
+        if (note.isSuppressedOrHidden() ||
+            (!includeHolidayReminders && (note.kind & CReminder::kHolidayOwnNote) != 0)) {
             continue;
         }
         if (calendar_.occursOn(note, month, day, year)) {

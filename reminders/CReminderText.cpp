@@ -41,11 +41,6 @@ std::string joinedName(std::string_view first, std::string_view second)
     return name;
 }
 
-bool isPersonDate(const CReminder& reminder)
-{
-    return reminder.eventId == CEvent::kBirthdayId || reminder.eventId == CEvent::kAnniversaryId;
-}
-
 } // namespace
 
 CReminderText::CReminderText(const CNoteCalendar& calendar) : calendar_(calendar)
@@ -148,8 +143,9 @@ std::string CReminderText::plainText(const CReminder& reminder, bool fullNames, 
 std::string CReminderText::DescribeReminder(const CReminder& reminder, int month, int /*day*/, int year, bool fullNames,
                                             int maxNames) const
 {
-    const CPerson* first =
-        isPersonDate(reminder) && !reminder.people.empty() ? calendar_.people().lookup(reminder.people[0]) : nullptr;
+    const CPerson* first = reminder.isBirthdayOrAnniversary() && !reminder.people.empty()
+                               ? calendar_.people().lookup(reminder.people[0])
+                               : nullptr;
     if (first == nullptr) {
         return plainText(reminder, fullNames, maxNames);
     }
@@ -161,7 +157,7 @@ std::string CReminderText::DescribeReminder(const CReminder& reminder, int month
 CReminderText::Notice CReminderText::NoticeLine(const CReminder& reminder) const
 {
     Notice line;
-    const bool forPeople = !isPersonDate(reminder) && !reminder.people.empty();
+    const bool forPeople = !reminder.isBirthdayOrAnniversary() && !reminder.people.empty();
     if (reminder.openedAs == kOpenedForPeople && forPeople) {
         line.names = peopleList(reminder, false, -1);
     } else if (reminder.openedAs == kOpenedForNotice && reminder.remind != 0) {

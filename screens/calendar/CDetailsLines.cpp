@@ -13,11 +13,6 @@ namespace {
 constexpr int kEventsHeading = 5434;
 constexpr int kRemindersHeading = 5435;
 
-bool hiddenFromCalendar(const CReminder& note)
-{
-    return (note.kind & (CReminder::kSuppressed | CReminder::kHidden)) != 0;
-}
-
 void addHeading(std::vector<CDetailsLine>& lines, int stringId)
 {
     lines.push_back(CDetailsLine{std::string(plannerString(stringId)), CDetailsLines::kNoNoteValue});
@@ -27,7 +22,7 @@ void addEvents(CPlannerContext& context, int month, int day, int year, std::vect
 {
     std::vector<const CReminder*> holidays;
     for (const CReminder* note : context.schedule().HolidayRemindersOnDate(month, day, year)) {
-        if (!hiddenFromCalendar(*note)) {
+        if (!note->isSuppressedOrHidden()) {
             holidays.push_back(note);
         }
     }

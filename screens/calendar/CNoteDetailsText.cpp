@@ -15,7 +15,7 @@ const char* const kBreak = "\n\n";
 
 std::string titleOf(const CPlannerContext& context, const CReminder& note, int month, int day, int year)
 {
-    if (note.eventId == CEvent::kBirthdayId || note.eventId == CEvent::kAnniversaryId) {
+    if (note.isBirthdayOrAnniversary()) {
         return context.text().DescribeReminder(note, month, day, year, true, -1);
     }
     return context.holidayName(note);

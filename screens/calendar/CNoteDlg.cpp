@@ -88,15 +88,15 @@ CNoteDlg::~CNoteDlg()
     disconnect(qApp, nullptr, this, nullptr);
 }
 
-int CNoteDlg::noticeMaximum(int repeatType)
+int CNoteDlg::noticeMaximum(RepeatType repeatType)
 {
-    if (repeatType >= 5 && repeatType <= 8) {
+    if (isMonthlyType(repeatType)) {
         return 14;
     }
-    if (repeatType == 9) {
+    if (repeatType == RepeatType::Weekly) {
         return 3;
     }
-    return repeatType == 10 ? 7 : 30;
+    return repeatType == RepeatType::EveryOtherWeek ? 7 : 30;
 }
 
 void CNoteDlg::onInitDialog()
@@ -187,7 +187,7 @@ bool CNoteDlg::personEntry() const
 
 bool CNoteDlg::repeatingStored() const
 {
-    return existing_ && record_.repeat != 0 && !personEntry();
+    return existing_ && record_.repeats() && !personEntry();
 }
 
 void CNoteDlg::showNote()
@@ -270,7 +270,7 @@ void CNoteDlg::showRepeatText()
         return;
     }
     std::string line = CRepeatText::longForm(*copy_, eventDate(), context_.model().definitions) + ".";
-    if (copy_->repeat != 0) {
+    if (copy_->repeats()) {
         CSeriesChain chain(context_.notes());
         const uint32_t first = existing_ ? chain.firstStart(record_) : copy_->startDate;
         const uint32_t end =
@@ -290,28 +290,27 @@ void CNoteDlg::showRepeatText()
 
 void CNoteDlg::stepNotice(int direction)
 {
-    noticeDays_ = std::clamp(noticeDays_ + direction, 1, noticeMaximum(copy_->repeat));
+    noticeDays_ = std::clamp(noticeDays_ + direction, 1, noticeMaximum(copy_->repeatType()));
     showNotice();
 }
 
 void CNoteDlg::runRepeatSettings()
 {
-    const int before = copy_->repeat;
     CRepeatNoteDlg settings(context_, this, record_, *copy_, opened_);
-    settings.setRepeatType(before);
+    settings.setRepeatType(copy_->repeatType());
     if (settings.exec() != QDialog::Accepted || CScreens::quitRequested()) {
         return;
     }
-    repeatChanged_ = repeatChanged_ || copy_->repeat != record_.repeat;
+    repeatChanged_ = repeatChanged_ || copy_->repeatType() != record_.repeatType();
     if (CSeriesChain(context_.notes()).finalEnd(*copy_) != settings.reportedEnd()) {
         newEnd_ = settings.reportedEnd();
     }
-    if (copy_->repeat == 1 && subjectText().isEmpty()) {
+    if (copy_->repeatType() == RepeatType::YearlyByDefinition && subjectText().isEmpty()) {
         if (const CEvent* definition = context_.model().definitions.lookup(copy_->eventId)) {
             setControlText(control(n::kSubject), QString::fromStdString(definition->name));
         }
     } else {
-        noticeDays_ = std::min(noticeDays_, noticeMaximum(copy_->repeat));
+        noticeDays_ = std::min(noticeDays_, noticeMaximum(copy_->repeatType()));
     }
     showNotice();
     showRepeatText();
@@ -434,7 +433,7 @@ bool CNoteDlg::hasChanges() const
         return false;
     }
     return subjectText().toStdString() != record_.subject || noticeDays_ != record_.noticeDays ||
-           remindMe_ != (record_.remind == 1) || copy_->repeat != record_.repeat || newEnd_.has_value() ||
+           remindMe_ != (record_.remind == 1) || copy_->repeatType() != record_.repeatType() || newEnd_.has_value() ||
            !(copy_->people == record_.people);
 }
 
