@@ -11,8 +11,7 @@
 
 namespace {
 
-constexpr int kLastOfMonth = 5;       // nthWeekday's "last"
-constexpr int kFirstKnownYear = 1880; // a person's date in an earlier year has no known year
+constexpr int kLastOfMonth = 5; // nthWeekday's "last"
 
 bool isMonth(int month)
 {

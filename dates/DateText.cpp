@@ -16,7 +16,6 @@ constexpr int kMay = 5;
 constexpr int kEndingSt = 5123; // then "nd", "rd", "th"
 constexpr int kEndingTh = 5126;
 constexpr int kWeekdayNames = 5127;
-constexpr int kFirstKnownYear = 1880;
 
 std::string text(int id)
 {

@@ -8,10 +8,14 @@
 
 #include <cstdint>
 
+inline constexpr int kFirstKnownYear =
+    1880; // the first year the calendar reaches; a stored date before it has no known year
+inline constexpr int kLastKnownYear = 2100; // the last year the calendar reaches
+
 struct Date {
     int month; // 1-12, or -1 when not set
     int day;   // 1-31, or -1 when not set
-    int year;  // e.g. 1960; below 1880 in a stored date means the year is unknown; -1 when not set
+    int year;  // e.g. 1960; below kFirstKnownYear in a stored date means the year is unknown; -1 when not set
 
     friend bool operator==(const Date&, const Date&) = default;
 };

@@ -277,7 +277,7 @@ void CNoteDlg::showRepeatText()
             copy_->pendingEndDate != 0 ? copy_->pendingEndDate : (newEnd_ ? *newEnd_ : chain.finalEnd(*copy_));
         if (first != end) {
             line += "  ";
-            if (first != 0 && fromJulian(static_cast<int32_t>(first)).year >= 1880) {
+            if (first != 0 && fromJulian(static_cast<int32_t>(first)).year >= kFirstKnownYear) {
                 line += std::string(plannerString(kStartsOn)) + writtenDate(static_cast<int32_t>(first)) + ".  ";
             }
             if (end != 0) {

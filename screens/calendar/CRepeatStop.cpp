@@ -112,7 +112,7 @@ int32_t CRepeatStop::moveMonth(int32_t stop, int32_t start, int direction)
 int32_t CRepeatStop::moveYear(int32_t stop, int32_t start, int direction)
 {
     const Date date = fromJulian(stop);
-    if (direction > 0 && date.year >= kLastYear) {
+    if (direction > 0 && date.year >= kLastKnownYear) {
         return stop;
     }
     const Date moved = withoutLeapDay(Date{date.month, date.day, date.year + (direction < 0 ? -1 : 1)});

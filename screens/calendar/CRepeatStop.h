@@ -12,8 +12,6 @@ class CRepeatStop {
 public:
     enum class Unit { Years, Months, Weeks };
 
-    static constexpr int kLastYear = 2100;
-
     // The yearly types count years, the monthly ones months, the weekly ones weeks.
     static Unit unitOf(RepeatType repeatType);
     // The largest internal count for the type's unit: 100 years, 120 months or 520 weeks.
@@ -29,7 +27,7 @@ public:
     static int durationFromStop(int32_t start, int32_t stop, RepeatType repeatType);
 
     // The stop-date arrows: stop JDN, start JDN, direction (+1 or -1) -> the moved stop date, or
-    // the same date when the move would go before the start (or, for years, past 2100). A year
+    // the same date when the move would go before the start (or, for years, past kLastKnownYear). A year
     // move that lands on 29 February gives 28 February.
     static int32_t moveDay(int32_t stop, int32_t start, int direction);
     static int32_t moveMonth(int32_t stop, int32_t start, int direction);
