@@ -9,7 +9,7 @@
 #include "CReminderList.h"
 #include "DateText.h"
 #include "Dates.h"
-#include "TextCodec.h"
+#include "TextBytes.h"
 
 namespace {
 

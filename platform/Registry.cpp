@@ -1,11 +1,11 @@
 #include "Registry.h"
 
-#include "AsciiCase.h"
 #include "AtomicFile.h"
 #include "ConfigFiles.h"
 #include "FileLock.h"
 #include "FileNames.h"
 #include "RegistryDocument.h"
+#include "TextBytes.h"
 
 #include <cerrno>
 #include <filesystem>

@@ -7,7 +7,7 @@
 #include "CPersonList.h"
 #include "CReminder.h"
 #include "DateText.h"
-#include "TextCodec.h"
+#include "TextBytes.h"
 #include "TextCompare.h"
 
 #include <string_view>

@@ -164,19 +164,3 @@ std::string utf8ToUtf16le(std::string_view utf8)
     }
     return out;
 }
-
-size_t utf8Length(std::string_view utf8)
-{
-    size_t count = 0;
-    for (const char c : utf8) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
-    }
-    return count;
-}
-
-std::string_view utf8Initial(std::string_view utf8)
-{
-    size_t length = utf8.empty() ? 0 : 1;
-    while (length < utf8.size() && (static_cast<unsigned char>(utf8[length]) & 0xC0) == 0x80) ++length;
-    return utf8.substr(0, length);
-}

@@ -26,10 +26,3 @@ std::string utf16leToUtf8(const uint8_t* data, size_t units);
 
 // UTF-8 to UTF-16LE bytes; invalid sequences become U+FFFD.
 std::string utf8ToUtf16le(std::string_view utf8);
-
-// Number of characters (code points) of a UTF-8 text.
-size_t utf8Length(std::string_view utf8);
-
-// The first character of a UTF-8 text, whole: its first byte with the continuation bytes that
-// follow it. Empty for an empty text.
-std::string_view utf8Initial(std::string_view utf8);

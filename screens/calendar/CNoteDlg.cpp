@@ -26,6 +26,7 @@
 #include "NoteTemplate.h"
 #include "PlannerStrings.h"
 #include "SaveChangesQuestion.h"
+#include "TextBytes.h"
 #include "settings/CSettings.h"
 
 #include <QApplication>
@@ -59,13 +60,6 @@ constexpr std::array kHints{
     ControlHint{n::kKeepForward, 4051}, ControlHint{n::kKeepThisDate, 4052}, ControlHint{ids::kOk, 4010},
     ControlHint{ids::kCancel, 4015},    ControlHint{n::kPrint, 4276},
 };
-
-std::string upper(std::string value)
-{
-    std::transform(value.begin(), value.end(), value.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return value;
-}
 
 std::string writtenDate(int32_t jdn)
 {
@@ -346,7 +340,7 @@ void CNoteDlg::save()
         return;
     }
     if (!existing_ && !personEntry() && context_.settings().readNumber(settings::kQueryBdayAnniv) != 0) {
-        const std::string subject = upper(subjectText().toStdString());
+        const std::string subject = asciiUpperCase(subjectText().toStdString());
         const bool personal = std::any_of(kBirthdayWords.begin(), kBirthdayWords.end(),
                                           [&](int id) { return subject.find(plannerString(id)) != std::string::npos; });
         if (personal) {
