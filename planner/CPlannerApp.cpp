@@ -99,7 +99,8 @@ void CPlannerApp::prepareDataFile()
     dataFile_ = std::make_unique<CDataFile>(model_, folders_.data, settings_,
                                             platform::Profile(platform::Profile::winIniPath()), systemMessages_,
                                             systemMessages_);
-    if (dataFile_->openAtStart(tables_, true, true)) dataFile_->saveIfDirty();
+    if (dataFile_->openAtStart(tables_, CDataFile::Reporting::Quiet, CDataFile::Fallback::DefaultFiles))
+        dataFile_->saveIfDirty();
 }
 
 void CPlannerApp::runInteractive()
@@ -109,13 +110,13 @@ void CPlannerApp::runInteractive()
     dataFile_ = std::make_unique<CDataFile>(model_, folders_.data, settings_,
                                             platform::Profile(platform::Profile::winIniPath()), programMessages_,
                                             systemMessages_);
-    if (!dataFile_->openAtStart(tables_, false, true)) return;
+    if (!dataFile_->openAtStart(tables_, CDataFile::Reporting::OnScreen, CDataFile::Fallback::DefaultFiles)) return;
     beginWaitCursor();
     dataFile_->compactIfNeeded();
     endWaitCursor();
     runMonthCalendar();
     dataFile_->runHouseholdCheckIfAsked();
-    dataFile_->saveAtEnd(true);
+    dataFile_->saveAtEnd(CDataFile::Reporting::Quiet);
 }
 
 // The month calendar as modal root and main screen for as long as it runs.

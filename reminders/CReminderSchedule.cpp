@@ -28,12 +28,12 @@ CReminderSchedule::CReminderSchedule(CReminderList& notes, const CNoteCalendar& 
 {
 }
 
-bool CReminderSchedule::IsDueOn(const CReminder& reminder, int month, int day, int year, bool countTheDay) const
+bool CReminderSchedule::IsDueOn(const CReminder& reminder, int month, int day, int year, EventDay eventDay) const
 {
-    return dueEventOn(reminder, month, day, year, countTheDay) != 0;
+    return dueEventOn(reminder, month, day, year, eventDay) != 0;
 }
 
-int32_t CReminderSchedule::dueEventOn(const CReminder& reminder, int month, int day, int year, bool countTheDay) const
+int32_t CReminderSchedule::dueEventOn(const CReminder& reminder, int month, int day, int year, EventDay eventDay) const
 {
     if (reminder.isSuppressedOrHidden() || !isValidDate(month, day, year)) {
         return 0;
@@ -64,7 +64,7 @@ int32_t CReminderSchedule::dueEventOn(const CReminder& reminder, int month, int 
     const int notice = static_cast<int16_t>(reminder.noticeDays);
     if (!thisExcluded) {
         const int64_t ahead = thisEvent - asked;
-        if ((countTheDay && ahead == 0) || (ahead > 0 && ahead <= notice)) {
+        if ((eventDay == EventDay::Counted && ahead == 0) || (ahead > 0 && ahead <= notice)) {
             return thisEvent;
         }
     }
@@ -90,23 +90,23 @@ bool CReminderSchedule::mayBeDue(const CReminder& reminder, int month, int year)
     return start.year == year || (month == 12 && start.month == 1 && start.year == year + 1);
 }
 
-int32_t CReminderSchedule::listedEventOn(const CReminder& reminder, int month, int day, int year, bool countTheDay,
-                                         bool includeDeferred) const
+int32_t CReminderSchedule::listedEventOn(const CReminder& reminder, int month, int day, int year, EventDay eventDay,
+                                         Deferred deferred) const
 {
     if (!mayBeDue(reminder, month, year) ||
-        (!includeDeferred &&
+        (deferred == Deferred::LeftOut &&
          !CReminderList::remindActiveOn(reminder, static_cast<uint32_t>(toJulian(month, day, year))))) {
         return 0;
     }
-    return dueEventOn(reminder, month, day, year, countTheDay);
+    return dueEventOn(reminder, month, day, year, eventDay);
 }
 
-std::vector<uint16_t> CReminderSchedule::dueList(int month, int day, int year, bool countTheDay,
-                                                 bool includeDeferred) const
+std::vector<uint16_t> CReminderSchedule::dueList(int month, int day, int year, EventDay eventDay,
+                                                 Deferred deferred) const
 {
     std::vector<std::pair<int32_t, uint16_t>> due; // event date, note ID
     for (const auto& [id, note] : notes_.entries()) {
-        const int32_t event = listedEventOn(*note, month, day, year, countTheDay, includeDeferred);
+        const int32_t event = listedEventOn(*note, month, day, year, eventDay, deferred);
         if (event != 0) {
             due.emplace_back(event, id);
         }
@@ -124,19 +124,19 @@ bool CReminderSchedule::AnyDueToday() const
 {
     const Date date = today();
     return std::any_of(notes_.entries().begin(), notes_.entries().end(), [&](const auto& entry) {
-        return listedEventOn(*entry.second, date.month, date.day, date.year, true, false) != 0;
+        return listedEventOn(*entry.second, date.month, date.day, date.year, EventDay::Counted, Deferred::LeftOut) != 0;
     });
 }
 
-std::vector<uint16_t> CReminderSchedule::DueToday(bool includeDeferred) const
+std::vector<uint16_t> CReminderSchedule::DueToday(Deferred deferred) const
 {
     const Date date = today();
-    return dueList(date.month, date.day, date.year, true, includeDeferred);
+    return dueList(date.month, date.day, date.year, EventDay::Counted, deferred);
 }
 
 std::vector<uint16_t> CReminderSchedule::DueOnDate(int month, int day, int year) const
 {
-    return dueList(month, day, year, false, true);
+    return dueList(month, day, year, EventDay::NotCounted, Deferred::Included);
 }
 
 std::vector<CReminder*> CReminderSchedule::RemindersOnDate(int month, int day, int year,

@@ -1,6 +1,7 @@
 #include "CDetailsLines.h"
 
 #include "CPlannerContext.h"
+#include "CReminderSchedule.h"
 #include "DateText.h"
 #include "PlannerStrings.h"
 #include "TextCompare.h"
@@ -78,6 +79,7 @@ std::vector<CDetailsLine> CDetailsLines::build(CPlannerContext& context, int mon
 
 Date CDetailsLines::reminderEvent(const CPlannerContext& context, const CReminder& note, int month, int day, int year)
 {
-    const int32_t event = context.schedule().dueEventOn(note, month, day, year, false);
+    const int32_t event =
+        context.schedule().dueEventOn(note, month, day, year, CReminderSchedule::EventDay::NotCounted);
     return event != 0 ? fromJulian(event) : Date{month, day, year};
 }
