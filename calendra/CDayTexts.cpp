@@ -50,7 +50,7 @@ std::string CDayTexts::noteLine(const CReminder& note, int year) const
         return personDateLine(note, year);
     }
     const CEvent* definition = calendar_.definitions().lookup(note.eventId);
-    const bool holiday = (note.kind & (CReminder::kHolidayOwnNote | CReminder::kPersonHoliday)) != 0;
+    const bool holiday = note.isCatalogueHoliday();
     std::string line = holiday && definition != nullptr ? definition->name : note.subject;
     if (!note.people.empty()) line += " (" + peopleText(note) + ")";
     return line;

@@ -20,9 +20,7 @@ std::unordered_set<uint16_t> shownHolidays(const CReminderList& notes)
     std::unordered_set<uint16_t> shown;
     for (const auto& entry : notes.entries()) {
         const CReminder& note = *entry.second;
-        const bool own =
-            (note.kind & (CReminder::kHolidayOwnNote | CReminder::kPersonHoliday)) == CReminder::kHolidayOwnNote;
-        if (own && !note.isSuppressedOrHidden()) {
+        if (note.isHolidaysOwnNote() && !note.isSuppressedOrHidden()) {
             shown.insert(note.eventId);
         }
     }

@@ -128,7 +128,7 @@ std::string CReminderText::personDateText(const CReminder& reminder, const CPers
 std::string CReminderText::plainText(const CReminder& reminder, bool fullNames, int maxNames) const
 {
     std::string text = reminder.subject;
-    if ((reminder.kind & (CReminder::kHolidayOwnNote | CReminder::kPersonHoliday)) != 0) {
+    if (reminder.isCatalogueHoliday()) {
         if (const CEvent* holiday = calendar_.definitions().lookup(reminder.eventId)) {
             text = holiday->name;
         }

@@ -56,6 +56,10 @@ public:
     bool isWeekly() const { return !isHolidayNote() && isWeeklyType(repeatType()); }
     // A note that follows the "Birthday" or the "Anniversary" definition.
     bool isBirthdayOrAnniversary() const { return eventId == CEvent::kBirthdayId || eventId == CEvent::kAnniversaryId; }
+    // A catalogue holiday's note, its own or one tied to a person: named after its holiday.
+    bool isCatalogueHoliday() const { return (kind & (kHolidayOwnNote | kPersonHoliday)) != 0; }
+    // The holiday's own note (one per catalogue holiday), not one tying it to a person.
+    bool isHolidaysOwnNote() const { return (kind & (kHolidayOwnNote | kPersonHoliday)) == kHolidayOwnNote; }
     // Suppressed or hidden by the display options: the note is on no calendar and never due.
     bool isSuppressedOrHidden() const { return (kind & (kSuppressed | kHidden)) != 0; }
 

@@ -26,6 +26,7 @@ TEST(NotePredicates, ReadTheStoredFields)
         CReminder note;
         bool hasRepeatType, repeats, holidayNote, weekly, birthdayOrAnniversary, suppressedOrHidden;
     };
+    // Field order: hasRepeatType, repeats, holidayNote, weekly, birthdayOrAnniversary, suppressedOrHidden.
     const Case cases[] = {
         {"one-off", noteOf(0, 0, kNoId), true, false, false, false, false, false},
         {"yearly on a holiday", noteOf(1, CEvent::kHoliday, 40), true, true, false, false, false, false},
@@ -51,6 +52,29 @@ TEST(NotePredicates, ReadTheStoredFields)
         EXPECT_EQ(c.note.isWeekly(), c.weekly) << c.what;
         EXPECT_EQ(c.note.isBirthdayOrAnniversary(), c.birthdayOrAnniversary) << c.what;
         EXPECT_EQ(c.note.isSuppressedOrHidden(), c.suppressedOrHidden) << c.what;
+    }
+}
+
+// A holiday's own note and a holiday tied to a person are both named after the holiday; only
+// the first is the one the display options show or hide.
+TEST(NotePredicates, HolidaysOwnNoteAndPersonHoliday)
+{
+    struct Case {
+        uint16_t kind;
+        bool catalogueHoliday, holidaysOwnNote;
+    };
+    const Case cases[] = {
+        {0, false, false},
+        {CReminder::kHolidayOwnNote, true, true},
+        {CReminder::kHolidayOwnNote | CEvent::kNthWeekday | CReminder::kHidden, true, true},
+        {CReminder::kPersonHoliday, true, false},
+        {CReminder::kPersonHoliday | CReminder::kHolidayOwnNote, true, false},
+        {CEvent::kNthWeekday, false, false},
+    };
+    for (const Case& c : cases) {
+        const CReminder note = noteOf(1, c.kind, 40);
+        EXPECT_EQ(note.isCatalogueHoliday(), c.catalogueHoliday) << c.kind;
+        EXPECT_EQ(note.isHolidaysOwnNote(), c.holidaysOwnNote) << c.kind;
     }
 }
 
