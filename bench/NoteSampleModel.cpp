@@ -104,7 +104,7 @@ void buildNoteSample(CDataModel& model, const HolidayTables& tables, const NoteS
             addNote(model, std::move(note));
         } else {
             CReminder note(kNoId, kNoId, 1 + i % 12, 1 + (i * 3) % 28, 1995 + i % 10, 0, notice, 0);
-            note.repeat = static_cast<int16_t>(i % 11);
+            note.repeat = static_cast<int16_t>(i % kRepeatTypeCount);
             note.subject = "Note " + std::to_string(i);
             note.endDate = i % 13 == 0 ? julian(12, 31, 2003) : 0;
             for (int p = 0; p < i % 4; ++p) {

@@ -79,7 +79,7 @@ void BM_DueToday(benchmark::State& state)
     setFixedToday(toJulian(12, 29, 2003));
     size_t due = 0;
     for (auto _ : state) {
-        const std::vector<uint16_t> ids = s.schedule.DueToday(false);
+        const std::vector<uint16_t> ids = s.schedule.DueToday(CReminderSchedule::Deferred::LeftOut);
         due = ids.size();
         benchmark::DoNotOptimize(ids.data());
     }

@@ -92,7 +92,7 @@ void addNotes(CDataModel& model, const SampleModelSize& size)
     for (int i = 0; made < size.notes; ++i, ++made) {
         auto note = std::make_unique<CReminder>(kNoId, kNoId, 1 + i % 12, 1 + i % 28, 2000 + i % 30, 0,
                                                 static_cast<uint16_t>(i % 10), 0);
-        note->repeat = static_cast<int16_t>(i % 11);
+        note->repeat = static_cast<int16_t>(i % kRepeatTypeCount);
         note->subject = "Note " + std::to_string(i);
         note->message = "Remember to send a card and call in the afternoon.";
         note->people.add(static_cast<uint16_t>(1 + i % model.people.nextId));

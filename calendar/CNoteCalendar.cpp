@@ -11,21 +11,6 @@
 
 namespace {
 
-// The repeat types of a note (its `repeat` field).
-enum Repeat : int {
-    kOnce = 0,
-    kYearlyByDefinition = 1,
-    kYearlyOnDate = 2,
-    kYearlyNthWeekday = 3,
-    kYearlyLastWeekday = 4,
-    kMonthlyOnDay = 5,
-    kMonthlyNthWeekday = 6,
-    kMonthlyLastWeekday = 7,
-    kMonthlyLastDay = 8,
-    kWeekly = 9,
-    kEveryOtherWeek = 10,
-};
-
 constexpr int kLastOfMonth = 5; // nthWeekday's "last"
 
 bool isMonth(int month)
@@ -33,10 +18,11 @@ bool isMonth(int month)
     return month >= 1 && month <= 12;
 }
 
-// Types 5 to 10 answer for the month asked; the yearly and one-off types for their own month.
-bool answersForAnyMonth(int repeat)
+// The monthly and weekly types answer for the month asked; the yearly and one-off types for
+// their own month.
+bool answersForAnyMonth(RepeatType repeat)
 {
-    return repeat >= kMonthlyOnDay;
+    return isMonthlyType(repeat) || isWeeklyType(repeat);
 }
 
 // month 1-12, fromDay, year, weekday 0-6 -> the first day of the month with that weekday on or
@@ -70,8 +56,8 @@ int everyOtherWeekDay(int month, int day, int year, int32_t startJdn)
 // Birthdays and anniversaries of 29 February fall on the 28th in years without that day.
 int leapDay(const CReminder& note, const Date& start, int month, int year, int day)
 {
-    const bool personDate = note.eventId == CEvent::kBirthdayId || note.eventId == CEvent::kAnniversaryId;
-    if (personDate && start.month == 2 && start.day == 29 && month == 2 && day == 29 && daysInMonth(2, year) == 28) {
+    if (note.isBirthdayOrAnniversary() && start.month == 2 && start.day == 29 && month == 2 && day == 29 &&
+        daysInMonth(2, year) == 28) {
         return 28;
     }
     return day;
@@ -82,11 +68,6 @@ int leapDay(const CReminder& note, const Date& start, int month, int year, int d
 CNoteCalendar::CNoteCalendar(const CEventList& definitions, const CPersonList& people, const DefinitionDates& dates)
     : definitions_(definitions), people_(people), dates_(dates)
 {
-}
-
-bool CNoteCalendar::isHolidayNote(const CReminder& note)
-{
-    return (note.kind & CEvent::kRuleMask) != 0;
 }
 
 CNoteCalendar::Start CNoteCalendar::startOf(const CReminder& note)
@@ -103,15 +84,15 @@ bool CNoteCalendar::usable(const CReminder& note)
     // A holiday note is dated by its definition: the note-for-a-definition constructor leaves
     // startDate 0 where the definition has no date in its start year, and such a note still falls
     // on every day excludedOn lets through.
-    if (isHolidayNote(note)) {
+    if (note.isHolidayNote()) {
         return true;
     }
-    return note.startDate != 0 && note.repeat >= kOnce && note.repeat <= kEveryOtherWeek;
+    return note.startDate != 0 && note.hasRepeatType();
 }
 
 bool CNoteCalendar::excludedOn(const CReminder& note, int32_t jdn) const
 {
-    return excludedOn(note, startOf(note), jdn, note.repeat == kOnce ? fromJulian(jdn).year : 0);
+    return excludedOn(note, startOf(note), jdn, note.repeatType() == RepeatType::Once ? fromJulian(jdn).year : 0);
 }
 
 bool CNoteCalendar::excludedOn(const CReminder& note, const Start& start, int32_t jdn, int yearOfDay) const
@@ -119,7 +100,7 @@ bool CNoteCalendar::excludedOn(const CReminder& note, const Start& start, int32_
     if (!usable(note)) {
         return true;
     }
-    if (note.repeat == kOnce) {
+    if (note.repeatType() == RepeatType::Once) {
         return jdn == 0 || yearOfDay != start.date.year;
     }
     return jdn == 0 || jdn < start.jdn || (note.endDate != 0 && int64_t{jdn} > int64_t{note.endDate});
@@ -135,17 +116,17 @@ int CNoteCalendar::monthOf(const CReminder& note, const Start& start, int month,
     if (!usable(note)) {
         return -1;
     }
-    if (isHolidayNote(note)) {
+    if (note.isHolidayNote()) {
         return holidayDate(note, year).month;
     }
     const bool beforeStart = year < start.date.year && !allowBefore;
-    switch (note.repeat) {
-    case kOnce:
-    case kYearlyByDefinition:
+    switch (note.repeatType()) {
+    case RepeatType::Once:
+    case RepeatType::YearlyByDefinition:
         return start.date.month;
-    case kYearlyOnDate:
-    case kYearlyNthWeekday:
-    case kYearlyLastWeekday:
+    case RepeatType::YearlyOnDate:
+    case RepeatType::YearlyNthWeekday:
+    case RepeatType::YearlyLastWeekday:
         return beforeStart ? -1 : start.date.month;
     default:
         if (!isMonth(month) || beforeStart || (year == start.date.year && month < start.date.month)) {
@@ -166,12 +147,12 @@ int CNoteCalendar::dayInMonth(const CReminder& note, const Start& start, int mon
     if (!usable(note)) {
         return -1;
     }
-    if (isHolidayNote(note)) {
+    if (note.isHolidayNote()) {
         return holidayDate(note, year).day;
     }
-    const int repeat = note.repeat;
+    const RepeatType repeat = note.repeatType();
     const Date& s = start.date;
-    if (repeat >= kYearlyOnDate && year < s.year && !allowBefore) {
+    if (repeat >= RepeatType::YearlyOnDate && year < s.year && !allowBefore) {
         return -1;
     }
     if (answersForAnyMonth(repeat) && !isMonth(month)) {
@@ -179,25 +160,25 @@ int CNoteCalendar::dayInMonth(const CReminder& note, const Start& start, int mon
     }
     int day = s.day;
     switch (repeat) {
-    case kYearlyNthWeekday:
+    case RepeatType::YearlyNthWeekday:
         day = nthWeekday(s.month, year, start.weekday, weekOfMonth(s.day));
         break;
-    case kYearlyLastWeekday:
+    case RepeatType::YearlyLastWeekday:
         day = nthWeekday(s.month, year, start.weekday, kLastOfMonth);
         break;
-    case kMonthlyNthWeekday:
+    case RepeatType::MonthlyNthWeekday:
         day = nthWeekday(month, year, start.weekday, weekOfMonth(s.day));
         break;
-    case kMonthlyLastWeekday:
+    case RepeatType::MonthlyLastWeekday:
         day = nthWeekday(month, year, start.weekday, kLastOfMonth);
         break;
-    case kMonthlyLastDay:
+    case RepeatType::MonthlyLastDay:
         day = daysInMonth(month, year);
         break;
-    case kWeekly:
+    case RepeatType::Weekly:
         day = weeklyDay(month, fromDay, year, start.weekday);
         break;
-    case kEveryOtherWeek:
+    case RepeatType::EveryOtherWeek:
         day = everyOtherWeekDay(month, weeklyDay(month, fromDay, year, start.weekday), year, start.jdn);
         break;
     default:
@@ -205,7 +186,7 @@ int CNoteCalendar::dayInMonth(const CReminder& note, const Start& start, int mon
     }
     // Monthly and weekly notes begin with their start: nothing earlier in the start month.
     const bool beforeStartInMonth = year == s.year && (month < s.month || (month == s.month && day < s.day));
-    if (repeat >= kMonthlyNthWeekday && (day < 1 || beforeStartInMonth)) {
+    if (repeat >= RepeatType::MonthlyNthWeekday && (day < 1 || beforeStartInMonth)) {
         return -1;
     }
     return leapDay(note, s, answersForAnyMonth(repeat) ? month : s.month, year, day);
@@ -216,7 +197,7 @@ int CNoteCalendar::dayInYear(const CReminder& note, int year) const
     if (!usable(note)) {
         return -1;
     }
-    if (isHolidayNote(note)) {
+    if (note.isHolidayNote()) {
         return holidayDate(note, year).day;
     }
     const Date start = fromJulian(static_cast<int32_t>(note.startDate));
@@ -228,7 +209,7 @@ int CNoteCalendar::monthInYear(const CReminder& note, int year) const
     if (!usable(note)) {
         return -1;
     }
-    if (isHolidayNote(note)) {
+    if (note.isHolidayNote()) {
         return holidayDate(note, year).month;
     }
     return fromJulian(static_cast<int32_t>(note.startDate)).month;
@@ -246,14 +227,14 @@ CNoteCalendar::YearsSince CNoteCalendar::yearsSince(const CPerson& person, Perso
 
 CNoteCalendar::YearsSince CNoteCalendar::yearsSinceOfNote(const CReminder& note, int year) const
 {
-    const bool birthday = note.eventId == CEvent::kBirthdayId;
-    if ((!birthday && note.eventId != CEvent::kAnniversaryId) || note.people.empty()) {
+    if (!note.isBirthdayOrAnniversary() || note.people.empty()) {
         return YearsSince{0, false};
     }
     const CPerson* person = people_.lookup(note.people[0]);
     if (person == nullptr) {
         return YearsSince{0, false};
     }
+    const bool birthday = note.eventId == CEvent::kBirthdayId;
     return yearsSince(*person, birthday ? PersonDate::Birthday : PersonDate::Anniversary, year);
 }
 
@@ -264,15 +245,15 @@ bool CNoteCalendar::occursOn(const CReminder& note, int month, int day, int year
     if (!isValidDate(month, day, year) || !usable(note)) {
         return false;
     }
-    if (isHolidayNote(note)) {
+    if (note.isHolidayNote()) {
         const MonthDay date = holidayDate(note, year);
         if (date.month != month || date.day != day) {
             return false;
         }
     }
     const Start start = startOf(note);
-    if (!isHolidayNote(note) && (monthOf(note, start, month, year, false) != month ||
-                                 dayInMonth(note, start, month, day, year, false) != day)) {
+    if (!note.isHolidayNote() && (monthOf(note, start, month, year, false) != month ||
+                                  dayInMonth(note, start, month, day, year, false) != day)) {
         return false;
     }
     if (excludedOn(note, start, toJulian(month, day, year), year)) {

@@ -32,10 +32,6 @@ public:
     const CEventList& definitions() const { return definitions_; }
     const CPersonList& people() const { return people_; }
 
-    // A note whose dates come from its holiday definition (any rule bit of its kind) rather
-    // than from its repeat type.
-    static bool isHolidayNote(const CReminder& note);
-
     // note, any JDN -> true when the note cannot fall on that day: before its start or after
     // its end (repeating notes), outside its start year (one-off notes), no day at all (0), or
     // a note without a usable start date or repeat type.

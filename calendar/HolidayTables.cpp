@@ -1,6 +1,7 @@
 #include "HolidayTables.h"
 
 #include "ResourceReader.h"
+#include "TextBytes.h"
 #include "platform/FileNames.h"
 
 #include <algorithm>
@@ -31,12 +32,7 @@ std::optional<MonthDay> tableDateOf(uint16_t month, uint16_t day, int year)
 // UTF-8 text -> its first maxCharacters characters, never cut inside a character.
 std::string firstCharacters(const std::string& text, size_t maxCharacters)
 {
-    size_t characters = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const bool startsCharacter = (static_cast<uint8_t>(text[i]) & 0xC0) != 0x80;
-        if (startsCharacter && ++characters > maxCharacters) return text.substr(0, i);
-    }
-    return text;
+    return std::string(utf8PrefixOfCharacters(text, maxCharacters));
 }
 
 } // namespace

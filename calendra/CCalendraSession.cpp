@@ -7,6 +7,7 @@
 #include "DataFileReader.h"
 #include "Dates.h"
 #include "HolidayTables.h"
+#include "TextBytes.h"
 #include "platform/FileNames.h"
 
 #include <cstring>
@@ -73,8 +74,7 @@ void copyDayText(const std::string& text, char* buffer, size_t size)
         if (lastLineEnd != std::string::npos) {
             length = lastLineEnd + 1;
         } else {
-            length = size - 1;
-            while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
+            length = utf8PrefixOfBytes(text, size - 1).size();
         }
     }
     std::memcpy(buffer, text.data(), length);

@@ -9,11 +9,10 @@
 #include "CReminderList.h"
 #include "DateText.h"
 #include "Dates.h"
-#include "TextCodec.h"
+#include "TextBytes.h"
 
 namespace {
 
-constexpr uint16_t kNeverShown = CReminder::kSuppressed | CReminder::kHidden;
 constexpr size_t kMaxPeopleNamed = 2;
 
 } // namespace
@@ -28,7 +27,7 @@ std::vector<std::string> CDayTexts::monthTexts(int month, int year) const
 {
     std::vector<const CReminder*> candidates;
     for (const auto& [id, note] : notes_.entries()) {
-        if ((note->kind & kNeverShown) == 0 && calendar_.monthOf(*note, month, year, false) == month) {
+        if (!note->isSuppressedOrHidden() && calendar_.monthOf(*note, month, year, false) == month) {
             candidates.push_back(note.get());
         }
     }
@@ -47,11 +46,11 @@ std::vector<std::string> CDayTexts::monthTexts(int month, int year) const
 
 std::string CDayTexts::noteLine(const CReminder& note, int year) const
 {
-    if (note.eventId == CEvent::kBirthdayId || note.eventId == CEvent::kAnniversaryId) {
+    if (note.isBirthdayOrAnniversary()) {
         return personDateLine(note, year);
     }
     const CEvent* definition = calendar_.definitions().lookup(note.eventId);
-    const bool holiday = (note.kind & (CReminder::kHolidayOwnNote | CReminder::kPersonHoliday)) != 0;
+    const bool holiday = note.isCatalogueHoliday();
     std::string line = holiday && definition != nullptr ? definition->name : note.subject;
     if (!note.people.empty()) line += " (" + peopleText(note) + ")";
     return line;

@@ -1,5 +1,7 @@
 #include "ResourceScript.h"
 
+#include "TextBytes.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -126,17 +128,9 @@ std::pair<uint16_t, uint16_t> dateField(const Token& token, int line)
 bool isResourceName(const Token& token)
 {
     const std::string& text = token.text;
-    const auto isNameChar = [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-    };
+    const auto isNameChar = [](char c) { return isAsciiAlphanumeric(c) || c == '_'; };
     return !token.quoted && !text.empty() && !(text[0] >= '0' && text[0] <= '9') &&
            std::ranges::all_of(text, isNameChar);
-}
-
-size_t characterCount(const std::string& utf8)
-{
-    return static_cast<size_t>(
-        std::ranges::count_if(utf8, [](char c) { return (static_cast<uint8_t>(c) & 0xC0) != 0x80; }));
 }
 
 void appendWord(std::vector<uint8_t>& bytes, uint16_t value)
@@ -258,7 +252,7 @@ void ScriptReader::readTable(int line, const std::vector<Token>& tokens)
                                         std::to_string(table.line)};
     }
     const std::string& name = tokens[4].text;
-    if (name.empty() || characterCount(name) > kMaxNameCharacters)
+    if (name.empty() || utf8Length(name) > kMaxNameCharacters)
         throw ScriptFault{line, "a table name has from 1 to 31 characters"};
     if (std::ranges::any_of(name, [](char c) { return static_cast<uint8_t>(c) < 0x20; }))
         throw ScriptFault{line, "a table name holds no control characters"};

@@ -60,17 +60,17 @@ std::string CDataFile::backupFilePath() const
     return datafile::fileInFolder(dataFolder_, datafile::kBackupFileName);
 }
 
-platform::UserMessages& CDataFile::messagesFor(bool quiet) const
+platform::UserMessages& CDataFile::messagesFor(Reporting reporting) const
 {
-    return quiet ? systemMessages_ : programMessages_;
+    return reporting == Reporting::Quiet ? systemMessages_ : programMessages_;
 }
 
 // ---- loading ---------------------------------------------------------------------------------
 
-CDataFile::LoadOutcome CDataFile::load(bool quiet, bool tryDefaults)
+CDataFile::LoadOutcome CDataFile::load(Reporting reporting, Fallback fallback)
 {
-    platform::UserMessages& messages = messagesFor(quiet);
-    const Source source = chooseSource(tryDefaults);
+    platform::UserMessages& messages = messagesFor(reporting);
+    const Source source = chooseSource(fallback);
     const bool olderProduct = source.kind == SourceKind::OlderProductFile;
     const DataFileReadResult read = readDataFile(source.path, LegacyLayout{olderProduct, olderProduct}, model_);
     switch (read.outcome) {
@@ -89,10 +89,10 @@ CDataFile::LoadOutcome CDataFile::load(bool quiet, bool tryDefaults)
 
 // The data file when it exists or defaults are not wanted; otherwise the card program's default
 // file when it exists, else the older product's file when its take-over is armed.
-CDataFile::Source CDataFile::chooseSource(bool tryDefaults)
+CDataFile::Source CDataFile::chooseSource(Fallback fallback)
 {
     Source dataFile{dataFilePath(), SourceKind::DataFile};
-    if (!tryDefaults || fileExists(dataFile.path)) return dataFile;
+    if (fallback == Fallback::DataFileOnly || fileExists(dataFile.path)) return dataFile;
     if (const std::optional<std::string> defaultFile = cardProgram_.defaultDataFile();
         defaultFile && fileExists(*defaultFile))
         return {*defaultFile, SourceKind::DefaultFile};
@@ -184,19 +184,19 @@ CDataFile::LoadOutcome CDataFile::offerBackup(platform::UserMessages& messages)
 
 // ---- saving ----------------------------------------------------------------------------------
 
-bool CDataFile::save(const std::string& path, bool makeBackup, bool quiet)
+bool CDataFile::save(const std::string& path, Backup backup, Reporting reporting)
 {
     const std::string dataFile = dataFilePath();
     const std::string target = path.empty() ? dataFile : path;
-    const std::string backup = makeBackup && target == dataFile ? backupFilePath() : std::string();
+    const std::string backupPath = backup == Backup::Keep && target == dataFile ? backupFilePath() : std::string();
     platform::AtomicFile file(target);
     if (const int error = file.create()) {
         std::fprintf(stderr, "\nFile open failed: error code 0x%X!\n\n", static_cast<unsigned>(error));
-        if (!quiet) programMessages_.showMessage(kCannotCreateMessage, MessageButtons::Ok);
+        if (reporting == Reporting::OnScreen) programMessages_.showMessage(kCannotCreateMessage, MessageButtons::Ok);
         return false;
     }
-    if (!writeModel(file) || file.commit(backup) != 0) {
-        messagesFor(quiet).showMessage(kCannotWriteMessage, MessageButtons::Ok);
+    if (!writeModel(file) || file.commit(backupPath) != 0) {
+        messagesFor(reporting).showMessage(kCannotWriteMessage, MessageButtons::Ok);
         return false;
     }
     return true;
@@ -256,9 +256,9 @@ void CDataFile::checkHouseholds()
 
 // ---- a run -----------------------------------------------------------------------------------
 
-bool CDataFile::openAtStart(const HolidayTables& tables, bool quiet, bool tryDefaults)
+bool CDataFile::openAtStart(const HolidayTables& tables, Reporting reporting, Fallback fallback)
 {
-    switch (load(quiet, tryDefaults)) {
+    switch (load(reporting, fallback)) {
     case LoadOutcome::Fatal:
         return false;
     case LoadOutcome::CreateDefaults:
@@ -276,8 +276,8 @@ void CDataFile::runHouseholdCheckIfAsked()
     if ((settings_.readNumber(settings::kDebugInfo) & settings::kDebugHouseholdCheck) != 0) checkHouseholds();
 }
 
-void CDataFile::saveAtEnd(bool quietBackupSave)
+void CDataFile::saveAtEnd(Reporting backupSaveReporting)
 {
     saveIfDirty();
-    save({}, true, quietBackupSave);
+    save({}, Backup::Keep, backupSaveReporting);
 }

@@ -28,6 +28,15 @@ public:
         Fatal,          // stop the program without touching any file
     };
 
+    // How a step tells the user of a failure: on the program's own message screen, or (Quiet, for
+    // runs that show no screen) in the system message box.
+    enum class Reporting { OnScreen, Quiet };
+    // Whether a load that finds no data file takes over the card program's default file or the
+    // older product's file.
+    enum class Fallback { DataFileOnly, DefaultFiles };
+    // Whether a save of the data file keeps the file it replaces as PLANR32.BAK.
+    enum class Backup { None, Keep };
+
     // IDs above this make compactIfNeeded renumber (flag kDebugCompactAlways: above 1).
     static constexpr uint32_t kCompactionThreshold = 0xF000;
 
@@ -41,16 +50,16 @@ public:
     std::string dataFilePath() const;
     std::string backupFilePath() const;
 
-    // Loads the model from the data file; with tryDefaults and no data file, from the card
-    // program's VORIVEZ.DAT, or (setting ImportOndrel) the older product's ONDRELDB.DAT, either
-    // written at once as the data file. quiet shows messages in the system message box.
-    LoadOutcome load(bool quiet, bool tryDefaults);
+    // Loads the model from the data file; with Fallback::DefaultFiles and no data file, from the
+    // card program's VORIVEZ.DAT, or (setting ImportOndrel) the older product's ONDRELDB.DAT,
+    // either written at once as the data file.
+    LoadOutcome load(Reporting reporting, Fallback fallback);
 
-    // Stores the model in path (empty: the data file). makeBackup, for the data file only:
-    // the file this save replaces becomes PLANR32.BAK. quiet: no message when the file cannot
-    // be created, and a failed write reported in the system message box. False on failure,
-    // with the file at path as it was.
-    bool save(const std::string& path = {}, bool makeBackup = false, bool quiet = false);
+    // Stores the model in path (empty: the data file). Backup::Keep, for the data file only: the
+    // file this save replaces becomes PLANR32.BAK. Quiet: no message when the file cannot be
+    // created, and a failed write reported in the system message box. False on failure, with
+    // the file at path as it was.
+    bool save(const std::string& path = {}, Backup backup = Backup::None, Reporting reporting = Reporting::OnScreen);
     // Saves to the data file when the model changed; the flag clears once the save succeeds.
     void saveIfDirty();
 
@@ -63,12 +72,12 @@ public:
 
     // The start of a run: loads, and builds the default catalogue from tables when nothing
     // was loaded. False when the program must stop.
-    bool openAtStart(const HolidayTables& tables, bool quiet, bool tryDefaults);
+    bool openAtStart(const HolidayTables& tables, Reporting reporting, Fallback fallback);
     // After the main screen: checkHouseholds when the DebugInfo flag asks for it.
     void runHouseholdCheckIfAsked();
     // The end of a run: the save owed by changes, then one that keeps the replaced file as
-    // PLANR32.BAK (quiet as save's).
-    void saveAtEnd(bool quietBackupSave);
+    // PLANR32.BAK (reported as save's).
+    void saveAtEnd(Reporting backupSaveReporting);
 
     bool dirty() const { return dirty_; }
     void setDirty() { dirty_ = true; }
@@ -80,8 +89,8 @@ private:
         SourceKind kind;
     };
 
-    platform::UserMessages& messagesFor(bool quiet) const;
-    Source chooseSource(bool tryDefaults);
+    platform::UserMessages& messagesFor(Reporting reporting) const;
+    Source chooseSource(Fallback fallback);
     LoadOutcome adoptLoaded(SourceKind kind);
     LoadOutcome afterOpenFailure(int error, platform::UserMessages& messages) const;
     LoadOutcome askForDefaults(platform::UserMessages& messages) const;

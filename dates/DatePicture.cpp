@@ -1,20 +1,12 @@
 #include "DatePicture.h"
 
+#include "TextBytes.h"
+
 #include <langinfo.h>
 
 #include <utility>
 
 namespace {
-
-bool isAsciiAlphanumeric(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
-bool isUtf8Continuation(char c)
-{
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
 
 enum class Padding { Default, None, Zero };
 

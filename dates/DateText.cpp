@@ -3,6 +3,7 @@
 #include "CoreStrings.h"
 #include "DatePicture.h"
 #include "Dates.h"
+#include "TextBytes.h"
 
 #include <array>
 #include <cstdio>
@@ -80,20 +81,11 @@ std::optional<DatePart> partOfLetter(char c)
     }
 }
 
-bool isAsciiAlphanumeric(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
 // picture, index of its first character that is neither letter nor digit -> that character whole,
 // with the continuation bytes of a UTF-8 sequence.
 std::string characterAt(std::string_view picture, std::size_t index)
 {
-    std::size_t end = index + 1;
-    while (end < picture.size() && (static_cast<unsigned char>(picture[end]) & 0xC0) == 0x80) {
-        ++end;
-    }
-    return std::string(picture.substr(index, end - index));
+    return std::string(utf8Initial(picture.substr(index)));
 }
 
 PictureShape readPicture(std::string_view picture)

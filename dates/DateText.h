@@ -33,6 +33,6 @@ std::string shortDateTextFor(std::string_view picture, int month, int day, int y
 // month 1-12, day 1-31, year or -1 -> shortDateTextFor with the locale's picture.
 std::string shortDateText(int month, int day, int year);
 
-// JDN of a birthday or anniversary -> "June-15-1960", the year left out when below 1880 (not
+// JDN of a birthday or anniversary -> "June-15-1960", the year left out when below kFirstKnownYear (not
 // known), wrapped in " (" and ")" when parenthesised; empty for 0 (no date).
 std::string personDateText(int32_t jdn, bool parenthesised);

@@ -8,10 +8,14 @@
 
 #include <cstdint>
 
+// The years the calendar reaches. A person's date stored with an earlier year has no known year.
+inline constexpr int kFirstKnownYear = 1880;
+inline constexpr int kLastKnownYear = 2100;
+
 struct Date {
     int month; // 1-12, or -1 when not set
     int day;   // 1-31, or -1 when not set
-    int year;  // e.g. 1960; below 1880 in a stored date means the year is unknown; -1 when not set
+    int year;  // e.g. 1960; below kFirstKnownYear in a stored date means the year is unknown; -1 when not set
 
     friend bool operator==(const Date&, const Date&) = default;
 };
@@ -27,10 +31,6 @@ struct MonthDay {
 };
 
 inline constexpr MonthDay kNoMonthDay{-1, -1};
-
-// The years the calendar reaches. A person's date stored with an earlier year has no known year.
-inline constexpr int kFirstKnownYear = 1880;
-inline constexpr int kLastKnownYear = 2100;
 
 // month 1-12, day 1-31, year (or -1 for any part) -> JDN; 0 when any part is -1.
 int32_t toJulian(int month, int day, int year);

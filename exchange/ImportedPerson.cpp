@@ -43,7 +43,8 @@ ImportedPerson readImportedPerson(const std::vector<std::string>& fields, const 
     for (size_t column = 0; column < columns; ++column) {
         const ImportField field = mapping[column];
         if (field == ImportField::None) continue;
-        values[static_cast<size_t>(field)] = utf8Prefix(withoutBlanks(fields[column]), keptCharacters(field));
+        values[static_cast<size_t>(field)] =
+            utf8PrefixOfCharacters(withoutBlanks(fields[column]), keptCharacters(field));
     }
     ImportedPerson imported;
     auto& person = imported.person = std::make_unique<CPerson>();

@@ -1,6 +1,7 @@
 #include "PersonDateParser.h"
 
 #include "DateText.h"
+#include "Dates.h"
 #include "FieldText.h"
 #include "TextCompare.h"
 
@@ -9,9 +10,6 @@
 #include <optional>
 
 namespace {
-
-constexpr int kFirstKnownYear = 1880;
-constexpr int kLastYear = 2100;
 
 // Up to four decimal digits, nothing else -> their value.
 std::optional<int> number(std::string_view digits)
@@ -46,7 +44,7 @@ ParsedPersonDate invalid()
 // Checks the day; a year before 1880 becomes the unknown year.
 ParsedPersonDate dated(int month, int day, int year)
 {
-    if (year > kLastYear) return invalid();
+    if (year > kLastKnownYear) return invalid();
     if (year < kFirstKnownYear) year = kUnknownPersonYear;
     if (!isValidDate(month, day, year)) return invalid();
     return {PersonDateResult::Date, {month, day, year}};

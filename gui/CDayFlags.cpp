@@ -15,11 +15,6 @@ namespace {
 // due lists.
 constexpr int kLookAheadDays = 45;
 
-bool suppressed(const CReminder& note)
-{
-    return (note.kind & (CReminder::kSuppressed | CReminder::kHidden)) != 0;
-}
-
 // Whether the note may be in a due list of this month at all: it reminds, and a one-off note
 // only in its own year, or in December for its event in January.
 bool mayBeDue(const CReminder& note, int month, int year)
@@ -27,17 +22,11 @@ bool mayBeDue(const CReminder& note, int month, int year)
     if (note.remind == 0) {
         return false;
     }
-    if (note.repeat != 0) {
+    if (note.repeats()) {
         return true;
     }
     const Date start = fromJulian(static_cast<int32_t>(note.startDate));
     return start.year == year || (month == 12 && start.month == 1 && start.year == year + 1);
-}
-
-// Weekly notes fall on a different day depending on the day they are asked from.
-bool isWeekly(const CReminder& note)
-{
-    return !CNoteCalendar::isHolidayNote(note) && (note.repeat == 9 || note.repeat == 10);
 }
 
 // month, day, year from the occurrence rules -> the JDN of the occurrence, or 0 when there is
@@ -65,10 +54,10 @@ void CDayFlags::compute(const CReminderList& notes, const CNoteCalendar& calenda
     }
     for (const auto& entry : notes.entries()) {
         const CReminder& note = *entry.second;
-        if (suppressed(note)) {
+        if (note.isSuppressedOrHidden()) {
             continue;
         }
-        if (note.eventId == CEvent::kBirthdayId || note.eventId == CEvent::kAnniversaryId) {
+        if (note.isBirthdayOrAnniversary()) {
             markPersonDate(note, calendar, month, year);
         }
         markNotice(note, calendar, month, year);
@@ -113,7 +102,8 @@ void CDayFlags::markNotice(const CReminder& note, const CNoteCalendar& calendar,
     }
 
     const int eventMonth = calendar.monthOf(note, month, year, false);
-    if (!isWeekly(note)) {
+    // Weekly notes fall on a different day depending on the day they are asked from.
+    if (!note.isWeekly()) {
         const int event = occurrence(eventMonth, calendar.dayInMonth(note, eventMonth, 1, year, false), year);
         if (event != 0 && !calendar.excludedOn(note, event)) {
             markBefore(event, notice, first, lastDay, std::numeric_limits<int>::max());

@@ -1,6 +1,5 @@
 #include "CDayLists.h"
 
-#include "CEvent.h"
 #include "CNoteCalendar.h"
 #include "CReminder.h"
 #include "CReminderList.h"
@@ -14,16 +13,6 @@
 
 namespace {
 
-bool suppressed(const CReminder& note)
-{
-    return (note.kind & (CReminder::kSuppressed | CReminder::kHidden)) != 0;
-}
-
-bool isPersonDate(const CReminder& note)
-{
-    return note.eventId == CEvent::kBirthdayId || note.eventId == CEvent::kAnniversaryId;
-}
-
 // The definitions whose holiday's own note is on the calendar: their own line stands for the
 // entries that tie the same holiday to people.
 std::unordered_set<uint16_t> shownHolidays(const CReminderList& notes)
@@ -31,9 +20,7 @@ std::unordered_set<uint16_t> shownHolidays(const CReminderList& notes)
     std::unordered_set<uint16_t> shown;
     for (const auto& entry : notes.entries()) {
         const CReminder& note = *entry.second;
-        const bool own =
-            (note.kind & (CReminder::kHolidayOwnNote | CReminder::kPersonHoliday)) == CReminder::kHolidayOwnNote;
-        if (own && !suppressed(note)) {
+        if (note.isHolidaysOwnNote() && !note.isSuppressedOrHidden()) {
             shown.insert(note.eventId);
         }
     }
@@ -85,9 +72,8 @@ std::vector<int> CDayLists::daysOf(const CReminder& note, const CNoteCalendar& c
 {
     // Only weekly notes fall on more than one day of a month; they are found from each week's
     // first day. Every candidate is confirmed by the per-day rule itself.
-    const bool weekly = !CNoteCalendar::isHolidayNote(note) && (note.repeat == 9 || note.repeat == 10);
     std::vector<int> days;
-    for (int from = 1; from <= (weekly ? 29 : 1); from += 7) {
+    for (int from = 1; from <= (note.isWeekly() ? 29 : 1); from += 7) {
         const int day = calendar.dayInMonth(note, month, from, year, false);
         if (std::find(days.begin(), days.end(), day) == days.end() && calendar.occursOn(note, month, day, year)) {
             days.push_back(day);
@@ -107,16 +93,16 @@ void CDayLists::rebuild(const CReminderList& notes, const CNoteCalendar& calenda
     std::array<std::vector<std::string>, kMaxDays> keys;
     for (const auto& entry : notes.entries()) {
         const CReminder& note = *entry.second;
-        if (suppressed(note)) {
+        if (note.isSuppressedOrHidden()) {
             continue;
         }
-        const bool standsAlone =
-            (note.kind & CReminder::kPersonHoliday) == 0 || isPersonDate(note) || shown.count(note.eventId) == 0;
+        const bool standsAlone = (note.kind & CReminder::kPersonHoliday) == 0 || note.isBirthdayOrAnniversary() ||
+                                 shown.count(note.eventId) == 0;
         const bool sundown = (note.kind & CReminder::kSundown) != 0;
         for (const int day : daysOf(note, calendar, month, year)) {
             const auto index = static_cast<size_t>(day - 1);
             keys[index].push_back(text.DescribeReminder(note, month, day, year, false, -1));
-            days_[index].push_back(CDayLine{note.id, {}, isPersonDate(note), standsAlone, sundown});
+            days_[index].push_back(CDayLine{note.id, {}, note.isBirthdayOrAnniversary(), standsAlone, sundown});
             sundown_ = sundown_ || sundown;
         }
     }

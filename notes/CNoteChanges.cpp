@@ -5,8 +5,8 @@
 CNoteChanges::CNoteChanges(const CReminder& stored, const CReminder& edited)
     : people_(!(stored.people == edited.people)), noticeDays_(stored.noticeDays != edited.noticeDays),
       remind_(stored.remind != edited.remind), subject_(stored.subject != edited.subject),
-      message_(stored.message != edited.message),
-      rule_(stored.repeat != edited.repeat || stored.eventId != edited.eventId || stored.kind != edited.kind)
+      message_(stored.message != edited.message), rule_(stored.repeatType() != edited.repeatType() ||
+                                                        stored.eventId != edited.eventId || stored.kind != edited.kind)
 {
 }
 

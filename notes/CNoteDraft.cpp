@@ -1,12 +1,10 @@
 #include "CNoteDraft.h"
 
-#include "CEvent.h"
 #include "CReminder.h"
 
 bool CNoteDraft::isPersonEntry(const CReminder& note)
 {
-    return note.eventId == CEvent::kBirthdayId || note.eventId == CEvent::kAnniversaryId ||
-           (note.kind & CReminder::kPersonHoliday) != 0;
+    return note.isBirthdayOrAnniversary() || (note.kind & CReminder::kPersonHoliday) != 0;
 }
 
 std::unique_ptr<CReminder> CNoteDraft::open(CReminder& record)

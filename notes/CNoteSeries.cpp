@@ -9,12 +9,10 @@
 
 namespace {
 
-constexpr int kLastRepeat = 10; // repeat types run 0-10
-
 // A note the calendar can place: a start date and a known repeat type.
 bool storable(const CReminder& note)
 {
-    return note.startDate != 0 && note.repeat >= 0 && note.repeat <= kLastRepeat;
+    return note.startDate != 0 && note.hasRepeatType();
 }
 
 bool isRealDate(const Date& date)
@@ -108,7 +106,7 @@ SeriesResult CNoteSeries::storeNew(const CReminder& copy)
 SeriesResult CNoteSeries::storeNote(uint16_t recordId, const CReminder& copy)
 {
     CReminder* record = notes_.lookup(recordId);
-    if (record == nullptr || record->repeat != 0 || !storable(copy)) {
+    if (record == nullptr || record->repeats() || !storable(copy)) {
         return result(SeriesOutcome::Invalid);
     }
     const uint16_t prev = record->seriesPrevId;
@@ -255,7 +253,7 @@ void CNoteSeries::cutSeries(CReminder& record, uint32_t newEnd)
 SeriesResult CNoteSeries::startNewRule(const Target& target, const CReminder& copy, const std::vector<uint16_t>& ids)
 {
     CReminder& record = *target.record;
-    const uint32_t end = copy.repeat == 0 ? 0 : chain_.finalEnd(record);
+    const uint32_t end = !copy.repeats() ? 0 : chain_.finalEnd(record);
     chain_.removeLater(record);
     if (target.before == 0 && chain_.previous(record) == nullptr) {
         // The series' first date: the new rule takes the record's place, ID and all.
@@ -273,7 +271,7 @@ SeriesResult CNoteSeries::startNewRule(const Target& target, const CReminder& co
         record.endDate = static_cast<uint32_t>(target.before);
         if (chain_.previous(record) == nullptr && search_.previous(record, target.before) == 0) {
             // One date left at the start of the series: it becomes a one-off note.
-            record.repeat = 0;
+            record.setRepeatType(RepeatType::Once);
             record.startDate = static_cast<uint32_t>(target.before);
             record.endDate = 0;
         }

@@ -36,7 +36,7 @@ int32_t COccurrenceSearch::previous(const CReminder& note, int32_t day) const
 int32_t COccurrenceSearch::next(const CReminder& note, int32_t day) const
 {
     int64_t to = int64_t{day} + kReach;
-    if (note.endDate != 0 && note.repeat != 0) {
+    if (note.endDate != 0 && note.repeats()) {
         to = std::min<int64_t>(to, note.endDate);
     }
     for (int64_t candidate = int64_t{day} + 1; candidate <= to && candidate <= INT32_MAX; ++candidate) {

@@ -110,7 +110,8 @@ ExitCode CPlannerApp::prepareDataFile()
     dataFile_ = std::make_unique<CDataFile>(model_, folders_.data, settings_,
                                             platform::Profile(platform::Profile::winIniPath()), systemMessages_,
                                             systemMessages_);
-    if (!dataFile_->openAtStart(tables_, true, true)) return ExitCode::DataFileUnusable;
+    if (!dataFile_->openAtStart(tables_, CDataFile::Reporting::Quiet, CDataFile::Fallback::DefaultFiles))
+        return ExitCode::DataFileUnusable;
     dataFile_->saveIfDirty();
     return dataFile_->dirty() ? ExitCode::DataFileNotSaved : ExitCode::Normal;
 }
@@ -122,13 +123,14 @@ ExitCode CPlannerApp::runInteractive()
     dataFile_ = std::make_unique<CDataFile>(model_, folders_.data, settings_,
                                             platform::Profile(platform::Profile::winIniPath()), programMessages_,
                                             systemMessages_);
-    if (!dataFile_->openAtStart(tables_, false, true)) return ExitCode::DataFileUnusable;
+    if (!dataFile_->openAtStart(tables_, CDataFile::Reporting::OnScreen, CDataFile::Fallback::DefaultFiles))
+        return ExitCode::DataFileUnusable;
     beginWaitCursor();
     dataFile_->compactIfNeeded();
     endWaitCursor();
     runMonthCalendar();
     dataFile_->runHouseholdCheckIfAsked();
-    dataFile_->saveAtEnd(true);
+    dataFile_->saveAtEnd(CDataFile::Reporting::Quiet);
     return ExitCode::Normal;
 }
 

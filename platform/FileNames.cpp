@@ -1,6 +1,7 @@
 #include "FileNames.h"
 
-#include <algorithm>
+#include "TextBytes.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -10,16 +11,6 @@ namespace {
     bool isSeparator(char c)
     {
         return c == '/' || c == '\\';
-    }
-
-    char asciiLower(char c)
-    {
-        return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-
-    bool equalIgnoringAsciiCase(const std::string& a, const std::string& b)
-    {
-        return std::ranges::equal(a, b, [](char x, char y) { return asciiLower(x) == asciiLower(y); });
     }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "MessageAutoAnswer.h"
 
-#include "AsciiCase.h"
+#include "TextBytes.h"
 
 #include <cstdio>
 #include <cstdlib>

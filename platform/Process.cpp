@@ -1,8 +1,8 @@
 #include "Process.h"
 
-#include "AsciiCase.h"
 #include "CommandLine.h"
 #include "FileNames.h"
+#include "TextBytes.h"
 
 #include <cerrno>
 #include <csignal>

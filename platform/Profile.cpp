@@ -1,7 +1,7 @@
 #include "Profile.h"
 
-#include "AsciiCase.h"
 #include "ConfigFiles.h"
+#include "TextBytes.h"
 
 #include <fstream>
 #include <sstream>
@@ -10,12 +10,12 @@
 namespace platform {
 namespace {
 
+    // The blanks around names and values of a line (its line feed is already gone).
+    constexpr std::string_view kLineBlanks = " \t\r";
+
     std::string_view trim(std::string_view text)
     {
-        const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-        while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-        while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
-        return text;
+        return trimmed(text, kLineBlanks);
     }
 
     std::string_view unquote(std::string_view value)

@@ -1,12 +1,12 @@
 #include "Registry.h"
 
-#include "AsciiCase.h"
 #include "AtomicFile.h"
 #include "ConfigFiles.h"
 #include "FileLock.h"
 #include "FileNames.h"
 #include "KeepAside.h"
 #include "RegistryDocument.h"
+#include "TextBytes.h"
 
 #include <cerrno>
 #include <filesystem>

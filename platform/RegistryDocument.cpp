@@ -1,6 +1,6 @@
 #include "RegistryDocument.h"
 
-#include "AsciiCase.h"
+#include "TextBytes.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,11 +15,12 @@ namespace {
             a, b, [](const std::string& x, const std::string& y) { return equalIgnoringAsciiCase(x, y); });
     }
 
+    // The blanks at the end of a line (its line feed is already gone).
+    constexpr std::string_view kLineBlanks = " \t\r";
+
     std::string_view trimEnd(std::string_view text)
     {
-        while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
-            text.remove_suffix(1);
-        return text;
+        return trimmedEnd(text, kLineBlanks);
     }
 
     // "[A\B\C]" -> {"A", "B", "C"}; nothing when a level is empty.

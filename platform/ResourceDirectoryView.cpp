@@ -1,22 +1,8 @@
 #include "ResourceDirectoryView.h"
 
-#include <algorithm>
+#include "TextBytes.h"
 
 namespace platform {
-namespace {
-
-    char asciiLower(char c)
-    {
-        return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-
-    bool sameNameIgnoringCase(const char* stored, std::string_view wanted)
-    {
-        const std::string_view name(stored);
-        return std::ranges::equal(name, wanted, [](char a, char b) { return asciiLower(a) == asciiLower(b); });
-    }
-
-} // namespace
 
 ResourceDirectoryView::ResourceDirectoryView(const AlmanoraResourceDirectory& directory)
 {
@@ -45,7 +31,7 @@ std::optional<std::span<const uint8_t>> ResourceDirectoryView::find(ResourceType
 std::optional<std::span<const uint8_t>> ResourceDirectoryView::find(ResourceType type, std::string_view name) const
 {
     return findFirst(type, [name](const AlmanoraResourceEntry& entry) {
-        return entry.name != nullptr && sameNameIgnoringCase(entry.name, name);
+        return entry.name != nullptr && equalIgnoringAsciiCase(entry.name, name);
     });
 }
 

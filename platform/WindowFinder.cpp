@@ -1,7 +1,7 @@
 #include "WindowFinder.h"
 
-#include "AsciiCase.h"
 #include "LocalExchange.h"
+#include "TextBytes.h"
 #include "WindowProtocol.h"
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 #include "WindowProtocol.h"
 
+#include "TextBytes.h"
+
 #include <charconv>
 #include <vector>
 
@@ -22,10 +24,7 @@ namespace {
     // text cut to at most kMaxFieldBytes without splitting a UTF-8 sequence.
     std::string_view cutField(std::string_view text)
     {
-        if (text.size() <= kMaxFieldBytes) return text;
-        size_t end = kMaxFieldBytes;
-        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-        return text.substr(0, end);
+        return utf8PrefixOfBytes(text, kMaxFieldBytes);
     }
 
     std::string escape(std::string_view text)

@@ -14,11 +14,6 @@ namespace {
 // The next month's occurrence carries a notice across a month end only this far.
 constexpr int64_t kLookAheadDays = 45;
 
-bool suppressed(const CReminder& reminder)
-{
-    return (reminder.kind & (CReminder::kSuppressed | CReminder::kHidden)) != 0;
-}
-
 // month, day, year from the occurrence rules -> the JDN of that occurrence, or 0 when there is
 // none, or when the day does not exist in that month (the 31st of a monthly note in April).
 int32_t occurrenceJulian(int month, int day, int year)
@@ -33,14 +28,14 @@ CReminderSchedule::CReminderSchedule(CReminderList& notes, const CNoteCalendar& 
 {
 }
 
-bool CReminderSchedule::IsDueOn(const CReminder& reminder, int month, int day, int year, bool countTheDay) const
+bool CReminderSchedule::IsDueOn(const CReminder& reminder, int month, int day, int year, EventDay eventDay) const
 {
-    return dueEventOn(reminder, month, day, year, countTheDay) != 0;
+    return dueEventOn(reminder, month, day, year, eventDay) != 0;
 }
 
-int32_t CReminderSchedule::dueEventOn(const CReminder& reminder, int month, int day, int year, bool countTheDay) const
+int32_t CReminderSchedule::dueEventOn(const CReminder& reminder, int month, int day, int year, EventDay eventDay) const
 {
-    if (suppressed(reminder) || !isValidDate(month, day, year)) {
+    if (reminder.isSuppressedOrHidden() || !isValidDate(month, day, year)) {
         return 0;
     }
     const int64_t asked = toJulian(month, day, year);
@@ -69,7 +64,7 @@ int32_t CReminderSchedule::dueEventOn(const CReminder& reminder, int month, int 
     const int notice = static_cast<int16_t>(reminder.noticeDays);
     if (!thisExcluded) {
         const int64_t ahead = thisEvent - asked;
-        if ((countTheDay && ahead == 0) || (ahead > 0 && ahead <= notice)) {
+        if ((eventDay == EventDay::Counted && ahead == 0) || (ahead > 0 && ahead <= notice)) {
             return thisEvent;
         }
     }
@@ -84,10 +79,10 @@ int32_t CReminderSchedule::dueEventOn(const CReminder& reminder, int month, int 
 
 bool CReminderSchedule::mayBeDue(const CReminder& reminder, int month, int year) const
 {
-    if (suppressed(reminder) || reminder.remind == 0) {
+    if (reminder.isSuppressedOrHidden() || reminder.remind == 0) {
         return false;
     }
-    if (reminder.repeat != 0) {
+    if (reminder.repeats()) {
         return true;
     }
     // A one-off note counts in its own year, or in December for an event in January.
@@ -95,23 +90,23 @@ bool CReminderSchedule::mayBeDue(const CReminder& reminder, int month, int year)
     return start.year == year || (month == 12 && start.month == 1 && start.year == year + 1);
 }
 
-int32_t CReminderSchedule::listedEventOn(const CReminder& reminder, int month, int day, int year, bool countTheDay,
-                                         bool includeDeferred) const
+int32_t CReminderSchedule::listedEventOn(const CReminder& reminder, int month, int day, int year, EventDay eventDay,
+                                         Deferred deferred) const
 {
     if (!mayBeDue(reminder, month, year) ||
-        (!includeDeferred &&
+        (deferred == Deferred::LeftOut &&
          !CReminderList::remindActiveOn(reminder, static_cast<uint32_t>(toJulian(month, day, year))))) {
         return 0;
     }
-    return dueEventOn(reminder, month, day, year, countTheDay);
+    return dueEventOn(reminder, month, day, year, eventDay);
 }
 
-std::vector<uint16_t> CReminderSchedule::dueList(int month, int day, int year, bool countTheDay,
-                                                 bool includeDeferred) const
+std::vector<uint16_t> CReminderSchedule::dueList(int month, int day, int year, EventDay eventDay,
+                                                 Deferred deferred) const
 {
     std::vector<std::pair<int32_t, uint16_t>> due; // event date, note ID
     for (const auto& [id, note] : notes_.entries()) {
-        const int32_t event = listedEventOn(*note, month, day, year, countTheDay, includeDeferred);
+        const int32_t event = listedEventOn(*note, month, day, year, eventDay, deferred);
         if (event != 0) {
             due.emplace_back(event, id);
         }
@@ -129,19 +124,19 @@ bool CReminderSchedule::AnyDueToday() const
 {
     const Date date = today();
     return std::any_of(notes_.entries().begin(), notes_.entries().end(), [&](const auto& entry) {
-        return listedEventOn(*entry.second, date.month, date.day, date.year, true, false) != 0;
+        return listedEventOn(*entry.second, date.month, date.day, date.year, EventDay::Counted, Deferred::LeftOut) != 0;
     });
 }
 
-std::vector<uint16_t> CReminderSchedule::DueToday(bool includeDeferred) const
+std::vector<uint16_t> CReminderSchedule::DueToday(Deferred deferred) const
 {
     const Date date = today();
-    return dueList(date.month, date.day, date.year, true, includeDeferred);
+    return dueList(date.month, date.day, date.year, EventDay::Counted, deferred);
 }
 
 std::vector<uint16_t> CReminderSchedule::DueOnDate(int month, int day, int year) const
 {
-    return dueList(month, day, year, false, true);
+    return dueList(month, day, year, EventDay::NotCounted, Deferred::Included);
 }
 
 std::vector<CReminder*> CReminderSchedule::RemindersOnDate(int month, int day, int year,
@@ -150,7 +145,8 @@ std::vector<CReminder*> CReminderSchedule::RemindersOnDate(int month, int day, i
     std::vector<CReminder*> onDate;
     for (const auto& entry : notes_.entries()) {
         CReminder& note = *entry.second;
-        if (suppressed(note) || (!includeHolidayReminders && (note.kind & CReminder::kHolidayOwnNote) != 0)) {
+        if (note.isSuppressedOrHidden() ||
+            (!includeHolidayReminders && (note.kind & CReminder::kHolidayOwnNote) != 0)) {
             continue;
         }
         if (calendar_.occursOn(note, month, day, year)) {

@@ -13,25 +13,30 @@ class CReminderList;
 
 class CReminderSchedule {
 public:
+    // Whether an event on the asked day itself makes its reminder due (today's list counts it).
+    enum class EventDay { NotCounted, Counted };
+    // Whether a due list holds the reminders deferred past its day (markDate).
+    enum class Deferred { LeftOut, Included };
+
     // The notes and the calendar (with its people and definitions) must outlive the schedule.
     CReminderSchedule(CReminderList& notes, const CNoteCalendar& calendar);
 
     // reminder, a date, whether an event on the date itself counts -> whether the reminder is
     // due that day. Suppressed notes are never due; a past event never is; a note with less
     // than one day of notice is due only on its day, and only when that day counts.
-    bool IsDueOn(const CReminder& reminder, int month, int day, int year, bool countTheDay) const;
+    bool IsDueOn(const CReminder& reminder, int month, int day, int year, EventDay eventDay) const;
 
     // As IsDueOn, but the JDN of the event the reminder is due for (this month's or the next
     // month's occurrence), or 0 when it is not due.
-    int32_t dueEventOn(const CReminder& reminder, int month, int day, int year, bool countTheDay) const;
+    int32_t dueEventOn(const CReminder& reminder, int month, int day, int year, EventDay eventDay) const;
 
     // Whether today's list (deferred reminders left out) has anything in it.
     bool AnyDueToday() const;
 
     // IDs of the reminders due today, events of today included, ordered by event date; equal
     // dates keep the notes list's order. Reminders deferred past today (markDate) are left out
-    // unless includeDeferred.
-    std::vector<uint16_t> DueToday(bool includeDeferred) const;
+    // unless Deferred::Included.
+    std::vector<uint16_t> DueToday(Deferred deferred) const;
 
     // IDs of the reminders due on a date for events after it, ordered as DueToday.
     std::vector<uint16_t> DueOnDate(int month, int day, int year) const;
@@ -53,10 +58,10 @@ private:
     // Whether a note may be in the due list of `date` at all, before its dates are looked at.
     bool mayBeDue(const CReminder& reminder, int month, int year) const;
     // dueEventOn for a due list of the date: 0 also for a note that may not be due at all, or
-    // whose reminder is deferred past the date unless includeDeferred.
-    int32_t listedEventOn(const CReminder& reminder, int month, int day, int year, bool countTheDay,
-                          bool includeDeferred) const;
-    std::vector<uint16_t> dueList(int month, int day, int year, bool countTheDay, bool includeDeferred) const;
+    // whose reminder is deferred past the date unless Deferred::Included.
+    int32_t listedEventOn(const CReminder& reminder, int month, int day, int year, EventDay eventDay,
+                          Deferred deferred) const;
+    std::vector<uint16_t> dueList(int month, int day, int year, EventDay eventDay, Deferred deferred) const;
 
     CReminderList& notes_;
     const CNoteCalendar& calendar_;

@@ -7,7 +7,7 @@
 #include "CPersonList.h"
 #include "CReminder.h"
 #include "DateText.h"
-#include "TextCodec.h"
+#include "TextBytes.h"
 #include "TextCompare.h"
 
 #include <string_view>
@@ -39,11 +39,6 @@ std::string joinedName(std::string_view first, std::string_view second)
     }
     name += second;
     return name;
-}
-
-bool isPersonDate(const CReminder& reminder)
-{
-    return reminder.eventId == CEvent::kBirthdayId || reminder.eventId == CEvent::kAnniversaryId;
 }
 
 } // namespace
@@ -133,7 +128,7 @@ std::string CReminderText::personDateText(const CReminder& reminder, const CPers
 std::string CReminderText::plainText(const CReminder& reminder, bool fullNames, int maxNames) const
 {
     std::string text = reminder.subject;
-    if ((reminder.kind & (CReminder::kHolidayOwnNote | CReminder::kPersonHoliday)) != 0) {
+    if (reminder.isCatalogueHoliday()) {
         if (const CEvent* holiday = calendar_.definitions().lookup(reminder.eventId)) {
             text = holiday->name;
         }
@@ -148,8 +143,9 @@ std::string CReminderText::plainText(const CReminder& reminder, bool fullNames, 
 std::string CReminderText::DescribeReminder(const CReminder& reminder, int month, int /*day*/, int year, bool fullNames,
                                             int maxNames) const
 {
-    const CPerson* first =
-        isPersonDate(reminder) && !reminder.people.empty() ? calendar_.people().lookup(reminder.people[0]) : nullptr;
+    const CPerson* first = reminder.isBirthdayOrAnniversary() && !reminder.people.empty()
+                               ? calendar_.people().lookup(reminder.people[0])
+                               : nullptr;
     if (first == nullptr) {
         return plainText(reminder, fullNames, maxNames);
     }
@@ -161,7 +157,7 @@ std::string CReminderText::DescribeReminder(const CReminder& reminder, int month
 CReminderText::Notice CReminderText::NoticeLine(const CReminder& reminder) const
 {
     Notice line;
-    const bool forPeople = !isPersonDate(reminder) && !reminder.people.empty();
+    const bool forPeople = !reminder.isBirthdayOrAnniversary() && !reminder.people.empty();
     if (reminder.openedAs == kOpenedForPeople && forPeople) {
         line.names = peopleList(reminder, false, -1);
     } else if (reminder.openedAs == kOpenedForNotice && reminder.remind != 0) {

@@ -38,7 +38,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 
 namespace {
@@ -389,20 +388,6 @@ void CMainDialog::thawDrawing()
 void CMainDialog::moveControl(QWidget* control, QPoint offset)
 {
     control->move(control->pos() + offset);
-}
-
-void CMainDialog::trim(std::string& text)
-{
-    const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    size_t end = text.size();
-    while (end > 0 && blank(text[end - 1])) {
-        --end;
-    }
-    size_t begin = 0;
-    while (begin < end && blank(text[begin])) {
-        ++begin;
-    }
-    text = text.substr(begin, end - begin);
 }
 
 // --- Hints and help -----------------------------------------------------------------------------

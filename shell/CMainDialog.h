@@ -88,8 +88,6 @@ public:
     void thawDrawing();
     // Moves a control by offset, keeping its size and stacking order.
     static void moveControl(QWidget* control, QPoint offset);
-    // Removes leading and trailing blanks in place.
-    static void trim(std::string& text);
     // Closes the open child screens (Cancel to each); false when one refuses to close.
     bool closeChildScreens();
     // Quits the program from this screen: every screen up to the main screen is asked to close,

@@ -32,7 +32,7 @@ public:
     uint16_t familyId = kNoId; // household (CFamily) the person belongs to; 0xFFFF none
     std::string phone;
     uint16_t flags = 0;       // kHouseholdEntry, kIndividual, kFamilyMember
-    uint32_t birthday = 0;    // JDN, 0 none; a year below 1880 means the year is not known
+    uint32_t birthday = 0;    // JDN, 0 none; a year below kFirstKnownYear: not known
     uint32_t anniversary = 0; // JDN of the wedding anniversary, 0 none; year as for birthday
     std::string additionalInfo;
     std::string mailingName;

@@ -47,16 +47,18 @@ uint32_t firstDefinitionDate(const CEvent& definition, const DefinitionDates& da
 CReminder::CReminder(uint16_t personId, uint16_t eventIdentifier, int month, int day, int year, uint16_t noteKind,
                      uint16_t notice, uint16_t noteId)
     : startDate(julianOf(month, day, year == 0 ? today().year : year)), id(noteId), eventId(eventIdentifier),
-      kind(noteKind), noticeDays(notice), remind(1), repeat(eventIdentifier != kNoId ? 1 : 0)
+      kind(noteKind), noticeDays(notice), remind(1)
 {
+    setRepeatType(eventIdentifier != kNoId ? RepeatType::YearlyByDefinition : RepeatType::Once);
     if (personId != kNoId) people.add(personId);
 }
 
 CReminder::CReminder(uint16_t personId, const CEvent& definition, uint16_t noteKind, uint16_t notice, uint16_t noteId,
                      const DefinitionDates& dates)
     : startDate(firstDefinitionDate(definition, dates)), id(noteId), eventId(definition.id), kind(noteKind),
-      noticeDays(notice), remind(1), repeat(1)
+      noticeDays(notice), remind(1)
 {
+    setRepeatType(RepeatType::YearlyByDefinition);
     if (personId != kNoId) people.add(personId);
 }
 

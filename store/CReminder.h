@@ -1,13 +1,14 @@
 #pragma once
 
+#include "CEvent.h"
 #include "CPersonIDArray.h"
 #include "Record.h"
 #include "RecordIds.h"
+#include "RepeatType.h"
 
 #include <cstdint>
 #include <string>
 
-class CEvent;
 class DefinitionDates;
 
 // A note: everything the calendar shows, from a one-off entry to a person's birthday or a
@@ -26,7 +27,7 @@ public:
     // Empty: no dates, no links, no people, empty texts.
     CReminder() = default;
     // Person or plain note. personId and eventId may be 0xFFFF; year 0 means the current year.
-    // repeat is 1 (yearly on the definition's date) when eventId is given, else 0.
+    // The repeat type is YearlyByDefinition when eventId is given, else Once.
     CReminder(uint16_t personId, uint16_t eventId, int month, int day, int year, uint16_t noteKind, uint16_t notice,
               uint16_t noteId);
     // Note for a definition: starts on the definition's date in its first year, which is 1994
@@ -38,6 +39,29 @@ public:
 
     const RecordClass& recordClass() const override { return kClass; }
     void serialize(Archive& ar) override;
+
+    // The stored `repeat` as its type. Any stored value converts; hasRepeatType() says whether it
+    // is one of the types, and comparisons and switches treat any other value as none of them.
+    RepeatType repeatType() const { return static_cast<RepeatType>(repeat); }
+    void setRepeatType(RepeatType type) { repeat = static_cast<int16_t>(type); }
+    bool hasRepeatType() const { return isRepeatType(repeat); }
+    // Whether the stored repeat type is anything but Once (an unknown value counts as repeating).
+    bool repeats() const { return repeatType() != RepeatType::Once; }
+
+    // A note whose dates come from its holiday definition (any rule bit of its kind) whatever
+    // its repeat type says. Inline: the month grid asks it for every note on every day.
+    bool isHolidayNote() const { return (kind & CEvent::kRuleMask) != 0; }
+    // A note that falls on more than one day of a month: a weekly or every-other-week repeat
+    // that is not a holiday note.
+    bool isWeekly() const { return !isHolidayNote() && isWeeklyType(repeatType()); }
+    // A note that follows the "Birthday" or the "Anniversary" definition.
+    bool isBirthdayOrAnniversary() const { return eventId == CEvent::kBirthdayId || eventId == CEvent::kAnniversaryId; }
+    // A catalogue holiday's note, its own or one tied to a person: named after its holiday.
+    bool isCatalogueHoliday() const { return (kind & (kHolidayOwnNote | kPersonHoliday)) != 0; }
+    // The holiday's own note (one per catalogue holiday), not one tying it to a person.
+    bool isHolidaysOwnNote() const { return (kind & (kHolidayOwnNote | kPersonHoliday)) == kHolidayOwnNote; }
+    // Suppressed or hidden by the display options: the note is on no calendar and never due.
+    bool isSuppressedOrHidden() const { return (kind & (kSuppressed | kHidden)) != 0; }
 
     uint32_t startDate = 0;        // JDN of the first occurrence
     uint32_t endDate = 0;          // JDN after which a repeating note stops; 0 no end
@@ -52,7 +76,7 @@ public:
     uint16_t remind = 0;           // 1 remind me, 0 no reminder
     std::string subject;
     std::string message;
-    int16_t repeat = 0; // repeat type 0-10
+    int16_t repeat = 0; // repeat type 0-10 as stored; read and set through repeatType()
 
     // Working words of the screens, never stored.
     uint16_t openedAs = 1;       // the section the note was opened from on the month screen

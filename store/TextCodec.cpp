@@ -173,28 +173,3 @@ bool isValidUtf8(std::string_view bytes)
     }
     return true;
 }
-
-std::string_view utf8Prefix(std::string_view utf8, size_t maxChars)
-{
-    size_t count = 0;
-    for (size_t i = 0; i < utf8.size(); ++i) {
-        if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80 && count++ == maxChars) return utf8.substr(0, i);
-    }
-    return utf8;
-}
-
-size_t utf8Length(std::string_view utf8)
-{
-    size_t count = 0;
-    for (const char c : utf8) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
-    }
-    return count;
-}
-
-std::string_view utf8Initial(std::string_view utf8)
-{
-    size_t length = utf8.empty() ? 0 : 1;
-    while (length < utf8.size() && (static_cast<unsigned char>(utf8[length]) & 0xC0) == 0x80) ++length;
-    return utf8.substr(0, length);
-}

@@ -30,14 +30,3 @@ std::string utf8ToUtf16le(std::string_view utf8);
 // True when `bytes` is well-formed UTF-8 (no overlong forms, surrogates or code points past
 // U+10FFFF).
 bool isValidUtf8(std::string_view bytes);
-
-// The first `maxChars` characters of a UTF-8 text (all of it when shorter), never cut inside a
-// character.
-std::string_view utf8Prefix(std::string_view utf8, size_t maxChars);
-
-// Number of characters (code points) of a UTF-8 text.
-size_t utf8Length(std::string_view utf8);
-
-// The first character of a UTF-8 text, whole: its first byte with the continuation bytes that
-// follow it. Empty for an empty text.
-std::string_view utf8Initial(std::string_view utf8);

@@ -1,6 +1,7 @@
 #include "CDetailsLines.h"
 
 #include "CPlannerContext.h"
+#include "CReminderSchedule.h"
 #include "DateText.h"
 #include "PlannerStrings.h"
 #include "TextCompare.h"
@@ -13,11 +14,6 @@ namespace {
 constexpr int kEventsHeading = 5434;
 constexpr int kRemindersHeading = 5435;
 
-bool hiddenFromCalendar(const CReminder& note)
-{
-    return (note.kind & (CReminder::kSuppressed | CReminder::kHidden)) != 0;
-}
-
 void addHeading(std::vector<CDetailsLine>& lines, int stringId)
 {
     lines.push_back(CDetailsLine{std::string(plannerString(stringId)), CDetailsLines::kNoNoteValue});
@@ -27,7 +23,7 @@ void addEvents(CPlannerContext& context, int month, int day, int year, std::vect
 {
     std::vector<const CReminder*> holidays;
     for (const CReminder* note : context.schedule().HolidayRemindersOnDate(month, day, year)) {
-        if (!hiddenFromCalendar(*note)) {
+        if (!note->isSuppressedOrHidden()) {
             holidays.push_back(note);
         }
     }
@@ -83,6 +79,7 @@ std::vector<CDetailsLine> CDetailsLines::build(CPlannerContext& context, int mon
 
 Date CDetailsLines::reminderEvent(const CPlannerContext& context, const CReminder& note, int month, int day, int year)
 {
-    const int32_t event = context.schedule().dueEventOn(note, month, day, year, false);
+    const int32_t event =
+        context.schedule().dueEventOn(note, month, day, year, CReminderSchedule::EventDay::NotCounted);
     return event != 0 ? fromJulian(event) : Date{month, day, year};
 }

@@ -43,8 +43,7 @@ constexpr std::array kHints{
 // one tying it to a person, and not removed from the calendar altogether.
 bool offered(const CReminder& note)
 {
-    return (note.kind & (CReminder::kHolidayOwnNote | CReminder::kPersonHoliday | CReminder::kSuppressed)) ==
-           CReminder::kHolidayOwnNote;
+    return note.isHolidaysOwnNote() && (note.kind & CReminder::kSuppressed) == 0;
 }
 
 } // namespace

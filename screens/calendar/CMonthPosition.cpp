@@ -3,7 +3,7 @@
 #include <algorithm>
 
 CMonthPosition::CMonthPosition(int month, int year)
-    : month_(month >= 1 && month <= 12 ? month : 1), year_(std::clamp(year, kFirstYear, kLastYear))
+    : month_(month >= 1 && month <= 12 ? month : 1), year_(std::clamp(year, kFirstYear, kLastKnownYear))
 {
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
-// The month the calendar shows, kept within January 1800 to December 2100. Every step beyond
+#include "Dates.h"
+
+// The month the calendar shows, kept within January 1800 to December of the last known year. Every step beyond
 // the ends is refused; the queries say which of the four arrows lead anywhere.
 class CMonthPosition {
 public:
-    static constexpr int kFirstYear = 1800;
-    static constexpr int kLastYear = 2100;
+    static constexpr int kFirstYear = 1800; // before the first known year: the calendar shows its dates too
 
     // month 1-12 (else January), any year: the nearest month within the range.
     CMonthPosition(int month, int year);
@@ -20,9 +21,9 @@ public:
     bool showMonth(int month);
 
     bool hasPreviousMonth() const { return year_ > kFirstYear || month_ > 1; }
-    bool hasNextMonth() const { return year_ < kLastYear || month_ < 12; }
+    bool hasNextMonth() const { return year_ < kLastKnownYear || month_ < 12; }
     bool hasPreviousYear() const { return year_ > kFirstYear; }
-    bool hasNextYear() const { return year_ < kLastYear; }
+    bool hasNextYear() const { return year_ < kLastKnownYear; }
 
     friend bool operator==(const CMonthPosition&, const CMonthPosition&) = default;
 

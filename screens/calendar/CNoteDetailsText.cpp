@@ -5,9 +5,7 @@
 #include "CPlannerContext.h"
 #include "CRepeatText.h"
 #include "DateText.h"
-
-#include <algorithm>
-#include <cctype>
+#include "TextBytes.h"
 
 namespace {
 
@@ -15,7 +13,7 @@ const char* const kBreak = "\n\n";
 
 std::string titleOf(const CPlannerContext& context, const CReminder& note, int month, int day, int year)
 {
-    if (note.eventId == CEvent::kBirthdayId || note.eventId == CEvent::kAnniversaryId) {
+    if (note.isBirthdayOrAnniversary()) {
         return context.text().DescribeReminder(note, month, day, year, true, -1);
     }
     return context.holidayName(note);
@@ -26,10 +24,7 @@ std::string titleOf(const CPlannerContext& context, const CReminder& note, int m
 // Month names are ASCII.
 std::string CNoteDetailsText::eventHeading(const Date& event)
 {
-    std::string text = monthName(event.month, false) + " " + numberText(event.day) + ", " + numberText(event.year);
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
-    return text;
+    return asciiUpperCase(monthName(event.month, false) + " " + numberText(event.day) + ", " + numberText(event.year));
 }
 
 std::string CNoteDetailsText::compose(const CPlannerContext& context, const CReminder& note, int section, int month,

@@ -26,6 +26,7 @@
 #include "PlannerStrings.h"
 #include "SaveChangesQuestion.h"
 #include "ScreenColours.h"
+#include "TextBytes.h"
 #include "settings/CSettings.h"
 
 #include <QApplication>
@@ -59,13 +60,6 @@ constexpr std::array kHints{
     ControlHint{ids::kCancel, 4015},    ControlHint{n::kPrint, 4276},
 };
 
-std::string upper(std::string value)
-{
-    std::transform(value.begin(), value.end(), value.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return value;
-}
-
 std::string writtenDate(int32_t jdn)
 {
     const Date date = fromJulian(jdn);
@@ -87,15 +81,15 @@ CNoteDlg::~CNoteDlg()
     disconnect(qApp, nullptr, this, nullptr);
 }
 
-int CNoteDlg::noticeMaximum(int repeatType)
+int CNoteDlg::noticeMaximum(RepeatType repeatType)
 {
-    if (repeatType >= 5 && repeatType <= 8) {
+    if (isMonthlyType(repeatType)) {
         return 14;
     }
-    if (repeatType == 9) {
+    if (repeatType == RepeatType::Weekly) {
         return 3;
     }
-    return repeatType == 10 ? 7 : 30;
+    return repeatType == RepeatType::EveryOtherWeek ? 7 : 30;
 }
 
 void CNoteDlg::onInitDialog()
@@ -185,7 +179,7 @@ bool CNoteDlg::personEntry() const
 
 bool CNoteDlg::repeatingStored() const
 {
-    return existing_ && record_.repeat != 0 && !personEntry();
+    return existing_ && record_.repeats() && !personEntry();
 }
 
 void CNoteDlg::showNote()
@@ -268,14 +262,14 @@ void CNoteDlg::showRepeatText()
         return;
     }
     std::string line = CRepeatText::longForm(*copy_, eventDate(), context_.model().definitions) + ".";
-    if (copy_->repeat != 0) {
+    if (copy_->repeats()) {
         CSeriesChain chain(context_.notes());
         const uint32_t first = existing_ ? chain.firstStart(record_) : copy_->startDate;
         const uint32_t end =
             copy_->pendingEndDate != 0 ? copy_->pendingEndDate : (newEnd_ ? *newEnd_ : chain.finalEnd(*copy_));
         if (first != end) {
             line += "  ";
-            if (first != 0 && fromJulian(static_cast<int32_t>(first)).year >= 1880) {
+            if (first != 0 && fromJulian(static_cast<int32_t>(first)).year >= kFirstKnownYear) {
                 line += std::string(plannerString(kStartsOn)) + writtenDate(static_cast<int32_t>(first)) + ".  ";
             }
             if (end != 0) {
@@ -288,28 +282,27 @@ void CNoteDlg::showRepeatText()
 
 void CNoteDlg::stepNotice(int direction)
 {
-    noticeDays_ = std::clamp(noticeDays_ + direction, 1, noticeMaximum(copy_->repeat));
+    noticeDays_ = std::clamp(noticeDays_ + direction, 1, noticeMaximum(copy_->repeatType()));
     showNotice();
 }
 
 void CNoteDlg::runRepeatSettings()
 {
-    const int before = copy_->repeat;
     CRepeatNoteDlg settings(context_, this, record_, *copy_, opened_);
-    settings.setRepeatType(before);
+    settings.setRepeatType(copy_->repeatType());
     if (settings.exec() != QDialog::Accepted || CScreens::quitRequested()) {
         return;
     }
-    repeatChanged_ = repeatChanged_ || copy_->repeat != record_.repeat;
+    repeatChanged_ = repeatChanged_ || copy_->repeatType() != record_.repeatType();
     if (CSeriesChain(context_.notes()).finalEnd(*copy_) != settings.reportedEnd()) {
         newEnd_ = settings.reportedEnd();
     }
-    if (copy_->repeat == 1 && subjectText().isEmpty()) {
+    if (copy_->repeatType() == RepeatType::YearlyByDefinition && subjectText().isEmpty()) {
         if (const CEvent* definition = context_.model().definitions.lookup(copy_->eventId)) {
             setControlText(control(n::kSubject), QString::fromStdString(definition->name));
         }
     } else {
-        noticeDays_ = std::min(noticeDays_, noticeMaximum(copy_->repeat));
+        noticeDays_ = std::min(noticeDays_, noticeMaximum(copy_->repeatType()));
     }
     showNotice();
     showRepeatText();
@@ -345,7 +338,7 @@ void CNoteDlg::save()
         return;
     }
     if (!existing_ && !personEntry() && context_.settings().readNumber(settings::kQueryBdayAnniv) != 0) {
-        const std::string subject = upper(subjectText().toStdString());
+        const std::string subject = asciiUpperCase(subjectText().toStdString());
         const bool personal = std::any_of(kBirthdayWords.begin(), kBirthdayWords.end(),
                                           [&](int id) { return subject.find(plannerString(id)) != std::string::npos; });
         if (personal) {
@@ -432,7 +425,7 @@ bool CNoteDlg::hasChanges() const
         return false;
     }
     return subjectText().toStdString() != record_.subject || noticeDays_ != record_.noticeDays ||
-           remindMe_ != (record_.remind == 1) || copy_->repeat != record_.repeat || newEnd_.has_value() ||
+           remindMe_ != (record_.remind == 1) || copy_->repeatType() != record_.repeatType() || newEnd_.has_value() ||
            !(copy_->people == record_.people);
 }
 

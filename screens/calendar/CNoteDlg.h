@@ -2,6 +2,7 @@
 
 #include "CMainDialog.h"
 #include "Dates.h"
+#include "RepeatType.h"
 
 #include <cstdint>
 #include <memory>
@@ -25,7 +26,7 @@ public:
     ~CNoteDlg() override;
 
     // The most days of notice for a repeat type: monthly 14, weekly 3, every other week 7, else 30.
-    static int noticeMaximum(int repeatType);
+    static int noticeMaximum(RepeatType repeatType);
 
     int noticeDays() const { return noticeDays_; }
     const CReminder& workingCopy() const { return *copy_; }

@@ -45,7 +45,7 @@ constexpr std::array kStopDateControls{r::kMonthBack, r::kStopMonth, r::kMonthOn
 constexpr std::array kDurationControls{r::kCountBack, r::kCount, r::kCountOn, r::kUnit};
 constexpr std::array kStopModeButtons{r::kNoStop, r::kStopDate, r::kDuration};
 
-int buttonOfType(int repeatType)
+int buttonOfType(RepeatType repeatType)
 {
     for (const RepeatChoice& choice : repeatChoices()) {
         if (choice.repeatType == repeatType) {
@@ -79,7 +79,7 @@ void CRepeatNoteDlg::onInitDialog()
     fillHolidays();
     buildChoices();
     showChoice();
-    stopMode_ = stopWasEmpty_ || repeatType_ == 0 ? StopMode::None : StopMode::Date;
+    stopMode_ = stopWasEmpty_ || repeatType_ == RepeatType::Once ? StopMode::None : StopMode::Date;
     for (const int id : kStopModeButtons) {
         setControlChecked(control(id), id == (stopMode_ == StopMode::None ? r::kNoStop : r::kStopDate));
     }
@@ -132,7 +132,7 @@ void CRepeatNoteDlg::fillHolidays()
     holidaysOnDate_ = static_cast<int>(holidays.size());
     for (const CReminder* holiday : holidays) {
         const int row = list->addItem(QString::fromStdString(context_.holidayName(*holiday)), holiday->eventId);
-        if (copy_.repeat == 1 && holiday->eventId == copy_.eventId) {
+        if (copy_.repeatType() == RepeatType::YearlyByDefinition && holiday->eventId == copy_.eventId) {
             list->item(row)->setSelected(true);
         }
     }
@@ -155,11 +155,11 @@ void CRepeatNoteDlg::buildChoices()
             if (choice.button != id) {
                 continue;
             }
-            if (choice.repeatType == 1) {
+            if (choice.repeatType == RepeatType::YearlyByDefinition) {
                 shown = holidaysOnDate_ > 0;
                 break;
             }
-            sample.repeat = static_cast<int16_t>(choice.repeatType);
+            sample.setRepeatType(choice.repeatType);
             const std::string caption = CRepeatText::longForm(sample, opened_, context_.model().definitions);
             shown = !caption.empty();
             setControlText(widget, QString::fromStdString(caption));
@@ -180,17 +180,17 @@ void CRepeatNoteDlg::showChoice()
     for (const RepeatChoice& choice : repeatChoices()) {
         setControlChecked(control(choice.button), choice.button == selected);
     }
-    const bool holidays = repeatType_ == 1 && holidaysOnDate_ > 0;
+    const bool holidays = repeatType_ == RepeatType::YearlyByDefinition && holidaysOnDate_ > 0;
     control(r::kHolidayCaption)->setVisible(holidays);
     holidayList()->setVisible(holidays);
 }
 
-void CRepeatNoteDlg::chooseType(int repeatType)
+void CRepeatNoteDlg::chooseType(RepeatType repeatType)
 {
     if (repeatType == repeatType_) {
         return;
     }
-    if (repeatType_ == 1) {
+    if (repeatType_ == RepeatType::YearlyByDefinition) {
         holidayList()->clearSelection();
     }
     repeatType_ = repeatType;
@@ -220,7 +220,7 @@ void CRepeatNoteDlg::chooseStopMode(StopMode mode)
 
 void CRepeatNoteDlg::refreshStopControls()
 {
-    const bool repeating = repeatType_ != 0;
+    const bool repeating = repeatType_ != RepeatType::Once;
     for (const int id : kStopModeButtons) {
         control(id)->setVisible(repeating);
     }
@@ -332,16 +332,17 @@ bool CRepeatNoteDlg::onCommand(int commandId)
 
 bool CRepeatNoteDlg::passesChecks()
 {
-    if (repeatType_ == 1 && selectedHoliday() < 0) {
+    if (repeatType_ == RepeatType::YearlyByDefinition && selectedHoliday() < 0) {
         ShowMessage(this, kSelectHoliday, MessageStyle::kOk);
         return false;
     }
-    if (repeatType_ == 2 && copy_.repeat != 2 && opened_.month == 2 && opened_.day == 29 &&
+    if (repeatType_ == RepeatType::YearlyOnDate && copy_.repeatType() != RepeatType::YearlyOnDate &&
+        opened_.month == 2 && opened_.day == 29 &&
         ShowMessage(this, kLeapDay, MessageStyle::kOkCancel) != MessageResult::kOk) {
         return false;
     }
-    if (repeatType_ == 5 && copy_.repeat != 5 && opened_.day >= 29 &&
-        ShowMessage(this, kShortMonths, MessageStyle::kOkCancel) != MessageResult::kOk) {
+    if (repeatType_ == RepeatType::MonthlyOnDay && copy_.repeatType() != RepeatType::MonthlyOnDay &&
+        opened_.day >= 29 && ShowMessage(this, kShortMonths, MessageStyle::kOkCancel) != MessageResult::kOk) {
         return false;
     }
     return true;
@@ -364,11 +365,12 @@ uint32_t CRepeatNoteDlg::chosenEnd() const
 uint32_t CRepeatNoteDlg::onOccurrence(uint32_t end) const
 {
     CReminder note;
-    note.repeat = static_cast<int16_t>(repeatType_);
+    note.setRepeatType(repeatType_);
     note.startDate = static_cast<uint32_t>(start_);
-    note.eventId = repeatType_ == 1 ? static_cast<uint16_t>(selectedHoliday()) : copy_.eventId;
+    note.eventId =
+        repeatType_ == RepeatType::YearlyByDefinition ? static_cast<uint16_t>(selectedHoliday()) : copy_.eventId;
     note.kind = copy_.kind;
-    if (repeatType_ == 1) {
+    if (repeatType_ == RepeatType::YearlyByDefinition) {
         note.kind = holidayKind(note.eventId);
     }
     const Date date = fromJulian(static_cast<int32_t>(end));
@@ -394,16 +396,16 @@ bool CRepeatNoteDlg::applyChoices()
         return false;
     }
     const uint32_t end = chosenEnd();
-    copy_.repeat = static_cast<int16_t>(repeatType_);
+    copy_.setRepeatType(repeatType_);
     copy_.startDate = static_cast<uint32_t>(start_);
     if (end != seriesEnd_) {
-        if (record_.repeat == 0) {
+        if (!record_.repeats()) {
             copy_.endDate = end;
         } else {
             copy_.pendingEndDate = end;
         }
     }
-    if (repeatType_ == 1) {
+    if (repeatType_ == RepeatType::YearlyByDefinition) {
         const int holiday = selectedHoliday();
         copy_.eventId = static_cast<uint16_t>(holiday);
         copy_.kind = static_cast<uint16_t>((holidayKind(copy_.eventId) | copy_.kind) & 0x00FF);

@@ -2,6 +2,7 @@
 
 #include "CMainDialog.h"
 #include "Dates.h"
+#include "RepeatType.h"
 
 #include <cstdint>
 
@@ -26,8 +27,8 @@ public:
                    const Date& opened);
 
     // The caller sets the copy's repeat type before the dialog opens and reads the chosen one back.
-    void setRepeatType(int repeatType) { repeatType_ = repeatType; }
-    int repeatType() const { return repeatType_; }
+    void setRepeatType(RepeatType repeatType) { repeatType_ = repeatType; }
+    RepeatType repeatType() const { return repeatType_; }
     // The end the dialog settled on (0: no end); after an unchanged OK, the series' end as it was.
     uint32_t reportedEnd() const { return reportedEnd_; }
     bool changed() const { return changed_; }
@@ -47,7 +48,7 @@ private:
     void fillHolidays();
     void buildChoices();
     void showChoice();
-    void chooseType(int repeatType);
+    void chooseType(RepeatType repeatType);
     void chooseStopMode(StopMode mode);
     void refreshStopControls();
     void showStopTexts();
@@ -71,7 +72,7 @@ private:
     int32_t stopDate_ = 0;
     uint32_t seriesEnd_ = 0;
     uint32_t reportedEnd_ = 0;
-    int repeatType_ = 0;
+    RepeatType repeatType_ = RepeatType::Once;
     StopMode stopMode_ = StopMode::None;
     int count_ = 1;
     int holidaysOnDate_ = 0;

@@ -19,15 +19,15 @@ Date addMonths(Date date, int months)
 
 } // namespace
 
-CRepeatStop::Unit CRepeatStop::unitOf(int repeatType)
+CRepeatStop::Unit CRepeatStop::unitOf(RepeatType repeatType)
 {
-    if (repeatType >= 9) {
+    if (repeatType >= RepeatType::Weekly) {
         return Unit::Weeks;
     }
-    return repeatType >= 5 ? Unit::Months : Unit::Years;
+    return repeatType >= RepeatType::MonthlyOnDay ? Unit::Months : Unit::Years;
 }
 
-int CRepeatStop::maximumOf(int repeatType)
+int CRepeatStop::maximumOf(RepeatType repeatType)
 {
     switch (unitOf(repeatType)) {
     case Unit::Years:
@@ -40,7 +40,7 @@ int CRepeatStop::maximumOf(int repeatType)
     return 100;
 }
 
-int CRepeatStop::unitStringOf(int repeatType)
+int CRepeatStop::unitStringOf(RepeatType repeatType)
 {
     switch (unitOf(repeatType)) {
     case Unit::Years:
@@ -61,7 +61,7 @@ Date CRepeatStop::withoutLeapDay(Date date)
     return date;
 }
 
-int32_t CRepeatStop::stopFromDuration(int32_t start, int count, int repeatType)
+int32_t CRepeatStop::stopFromDuration(int32_t start, int count, RepeatType repeatType)
 {
     const int units = std::max(count, 1) - 1;
     const Date from = fromJulian(start);
@@ -76,7 +76,7 @@ int32_t CRepeatStop::stopFromDuration(int32_t start, int count, int repeatType)
     return start;
 }
 
-int CRepeatStop::durationFromStop(int32_t start, int32_t stop, int repeatType)
+int CRepeatStop::durationFromStop(int32_t start, int32_t stop, RepeatType repeatType)
 {
     const int days = std::max(stop - start, 0);
     int count = 1;
@@ -112,7 +112,7 @@ int32_t CRepeatStop::moveMonth(int32_t stop, int32_t start, int direction)
 int32_t CRepeatStop::moveYear(int32_t stop, int32_t start, int direction)
 {
     const Date date = fromJulian(stop);
-    if (direction > 0 && date.year >= kLastYear) {
+    if (direction > 0 && date.year >= kLastKnownYear) {
         return stop;
     }
     const Date moved = withoutLeapDay(Date{date.month, date.day, date.year + (direction < 0 ? -1 : 1)});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Dates.h"
+#include "RepeatType.h"
 
 #include <cstdint>
 
@@ -11,24 +12,22 @@ class CRepeatStop {
 public:
     enum class Unit { Years, Months, Weeks };
 
-    static constexpr int kLastYear = 2100;
-
-    // Repeat types 1-4 count years, 5-8 months, 9 and 10 weeks.
-    static Unit unitOf(int repeatType);
+    // The yearly types count years, the monthly ones months, the weekly ones weeks.
+    static Unit unitOf(RepeatType repeatType);
     // The largest internal count for the type's unit: 100 years, 120 months or 520 weeks.
-    static int maximumOf(int repeatType);
+    static int maximumOf(RepeatType repeatType);
     // The string of the unit's name (5273 year, 5274 month, 5275 week).
-    static int unitStringOf(int repeatType);
+    static int unitStringOf(RepeatType repeatType);
 
     // start JDN, internal count -> start plus count - 1 units; a month move keeps the day within
     // the month, and a date that lands on 29 February is moved to 28 February.
-    static int32_t stopFromDuration(int32_t start, int count, int repeatType);
+    static int32_t stopFromDuration(int32_t start, int count, RepeatType repeatType);
     // start and stop JDNs -> the internal count for the whole days between them, within 1 and
     // the type's maximum.
-    static int durationFromStop(int32_t start, int32_t stop, int repeatType);
+    static int durationFromStop(int32_t start, int32_t stop, RepeatType repeatType);
 
     // The stop-date arrows: stop JDN, start JDN, direction (+1 or -1) -> the moved stop date, or
-    // the same date when the move would go before the start (or, for years, past 2100). A year
+    // the same date when the move would go before the start (or, for years, past kLastKnownYear). A year
     // move that lands on 29 February gives 28 February.
     static int32_t moveDay(int32_t stop, int32_t start, int direction);
     static int32_t moveMonth(int32_t stop, int32_t start, int direction);

@@ -43,32 +43,32 @@ std::string CRepeatText::longForm(const CReminder& note, const Date& eventDate, 
     if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > daysInMonth(date.month, date.year)) {
         return {};
     }
-    switch (note.repeat) {
-    case 0:
+    switch (note.repeatType()) {
+    case RepeatType::Once:
         return text(5219);
-    case 1: {
+    case RepeatType::YearlyByDefinition: {
         const CEvent* definition = definitions.lookup(note.eventId);
         return definition == nullptr ? std::string() : text(5220) + definition->name;
     }
-    case 2:
+    case RepeatType::YearlyOnDate:
         return text(5220) + monthName(date.month, false) + " " + numberText(date.day);
-    case 3:
+    case RepeatType::YearlyNthWeekday:
         return inFirstFourWeeks(date.day) ? text(5222) + nthWeekday(date) + text(5223) + monthName(date.month, false)
                                           : std::string();
-    case 4:
+    case RepeatType::YearlyLastWeekday:
         return isLastWeekday(date) ? text(5225) + weekdayOf(date) + text(5223) + monthName(date.month, false)
                                    : std::string();
-    case 5:
+    case RepeatType::MonthlyOnDay:
         return text(5227) + ordinal(date.day);
-    case 6:
+    case RepeatType::MonthlyNthWeekday:
         return inFirstFourWeeks(date.day) ? text(5227) + nthWeekday(date) : std::string();
-    case 7:
+    case RepeatType::MonthlyLastWeekday:
         return isLastWeekday(date) ? text(5228) + weekdayOf(date) : std::string();
-    case 8:
+    case RepeatType::MonthlyLastDay:
         return date.day == daysInMonth(date.month, date.year) ? text(5229) : std::string();
-    case 9:
+    case RepeatType::Weekly:
         return text(5231) + weekdayOf(date);
-    case 10:
+    case RepeatType::EveryOtherWeek:
         return text(5234) + weekdayOf(date);
     default:
         return {};

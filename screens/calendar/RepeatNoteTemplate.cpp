@@ -68,20 +68,20 @@ const DialogTemplate& repeatNoteTemplate()
     return shared;
 }
 
-const std::array<RepeatChoice, 11>& repeatChoices()
+const std::array<RepeatChoice, kRepeatTypeCount>& repeatChoices()
 {
-    static constexpr std::array<RepeatChoice, 11> choices{{
-        {r::kNoRepeat, 0},
-        {r::kYearlyDate, 2},
-        {r::kYearlyNth, 3},
-        {r::kYearlyLast, 4},
-        {r::kYearlyHoliday, 1},
-        {r::kMonthlyDay, 5},
-        {r::kMonthlyNth, 6},
-        {r::kMonthlyLast, 7},
-        {r::kMonthlyLastDay, 8},
-        {r::kWeekly, 9},
-        {r::kOtherWeek, 10},
+    static constexpr std::array<RepeatChoice, kRepeatTypeCount> choices{{
+        {r::kNoRepeat, RepeatType::Once},
+        {r::kYearlyDate, RepeatType::YearlyOnDate},
+        {r::kYearlyNth, RepeatType::YearlyNthWeekday},
+        {r::kYearlyLast, RepeatType::YearlyLastWeekday},
+        {r::kYearlyHoliday, RepeatType::YearlyByDefinition},
+        {r::kMonthlyDay, RepeatType::MonthlyOnDay},
+        {r::kMonthlyNth, RepeatType::MonthlyNthWeekday},
+        {r::kMonthlyLast, RepeatType::MonthlyLastWeekday},
+        {r::kMonthlyLastDay, RepeatType::MonthlyLastDay},
+        {r::kWeekly, RepeatType::Weekly},
+        {r::kOtherWeek, RepeatType::EveryOtherWeek},
     }};
     return choices;
 }

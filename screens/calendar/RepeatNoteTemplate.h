@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DialogTemplate.h"
+#include "RepeatType.h"
 
 #include <array>
 
@@ -11,8 +12,8 @@ const DialogTemplate& repeatNoteTemplate();
 // A choice of the repeat settings and the repeat type it stands for.
 struct RepeatChoice {
     int button;
-    int repeatType;
+    RepeatType repeatType;
 };
 
 // The choices from top to bottom, as they close up when one is hidden.
-const std::array<RepeatChoice, 11>& repeatChoices();
+const std::array<RepeatChoice, kRepeatTypeCount>& repeatChoices();

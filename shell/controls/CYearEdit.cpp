@@ -1,6 +1,7 @@
 #include "CYearEdit.h"
 
 #include "CMainDialog.h"
+#include "Dates.h"
 #include "MessageBox.h"
 
 CYearEdit::CYearEdit(QWidget* parent) : CMyEdit(parent, false)
@@ -17,7 +18,7 @@ int CYearEdit::year() const
 
 bool CYearEdit::isValidYear(int year)
 {
-    return year >= kFirstYear && year <= kLastYear;
+    return year >= kFirstKnownYear && year <= kLastKnownYear;
 }
 
 bool CYearEdit::checkYear()

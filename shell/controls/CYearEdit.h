@@ -7,8 +7,6 @@
 class CYearEdit : public CMyEdit {
     Q_OBJECT
 public:
-    static constexpr int kFirstYear = 1880;
-    static constexpr int kLastYear = 2100;
     static constexpr int kBadYearMessage = 5441;
 
     explicit CYearEdit(QWidget* parent = nullptr);

@@ -123,7 +123,7 @@ TEST_F(HolidayNotesTest, TheNineWithoutStartFallOnTheirDaysIn2000And2026)
 TEST_F(HolidayNotesTest, ZeroStartDoesNotHideAHolidayNote)
 {
     for (const auto& [id, note] : notes.entries()) {
-        if (!CNoteCalendar::isHolidayNote(*note)) continue; // fixed dates follow their start
+        if (!note->isHolidayNote()) continue; // fixed dates follow their start
         CReminder copy(*note);
         copy.startDate = 0;
         const CEvent* definition = definitions.lookup(copy.eventId);

@@ -9,6 +9,10 @@
 #include <thread>
 #include <unistd.h>
 
+using Backup = CDataFile::Backup;
+using Fallback = CDataFile::Fallback;
+using Reporting = CDataFile::Reporting;
+
 namespace {
 
 class Crash : public DataFileFixture { };
@@ -56,7 +60,8 @@ TEST_F(Crash, KilledSavesLeaveAWholeGeneration)
         const pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
-            for (int g = round;; ++g) holder(models[static_cast<size_t>(g % kGenerations)])->save({}, true, true);
+            for (int g = round;; ++g)
+                holder(models[static_cast<size_t>(g % kGenerations)])->save({}, Backup::Keep, Reporting::Quiet);
         }
         ChildProcess child(pid);
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 30000));
@@ -66,7 +71,7 @@ TEST_F(Crash, KilledSavesLeaveAWholeGeneration)
         const Bytes onDisk = readBytes(dataFile());
         EXPECT_TRUE(isGeneration(onDisk));
         CDataModel loaded;
-        EXPECT_EQ(holder(loaded)->load(true, false), CDataFile::LoadOutcome::Loaded);
+        EXPECT_EQ(holder(loaded)->load(Reporting::Quiet, Fallback::DataFileOnly), CDataFile::LoadOutcome::Loaded);
         EXPECT_EQ(loaded.storeToBytes(), onDisk);
         if (std::filesystem::exists(backupFile())) {
             EXPECT_TRUE(isGeneration(readBytes(backupFile())));

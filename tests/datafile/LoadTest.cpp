@@ -7,6 +7,9 @@
 
 using platform::MessageAnswer;
 using Outcome = CDataFile::LoadOutcome;
+using Backup = CDataFile::Backup;
+using Fallback = CDataFile::Fallback;
+using Reporting = CDataFile::Reporting;
 
 namespace {
 
@@ -20,12 +23,12 @@ TEST_F(Load, FirstRunBuildsDefaultsAndEndsWithDataAndBackupAlike)
 {
     CDataModel model;
     auto file = holder(model);
-    ASSERT_TRUE(file->openAtStart(noTables, false, true));
+    ASSERT_TRUE(file->openAtStart(noTables, Reporting::OnScreen, Fallback::DefaultFiles));
     EXPECT_TRUE(file->dirty());
     EXPECT_NE(model.definitions.lookup(1), nullptr);
     EXPECT_GT(model.notes.size(), 0u);
     file->runHouseholdCheckIfAsked();
-    file->saveAtEnd(true);
+    file->saveAtEnd(Reporting::Quiet);
     EXPECT_FALSE(file->dirty());
     EXPECT_TRUE(programMessages.shown().empty());
     EXPECT_TRUE(systemMessages.shown().empty());
@@ -46,13 +49,13 @@ TEST_F(Load, DefaultFileIsTakenOverOnceAndWrittenAsTheDataFile)
     writeBytes(defaults + "/Vorivez.dat", shipped);
 
     CDataModel first;
-    EXPECT_EQ(holder(first)->load(false, true), Outcome::Loaded);
+    EXPECT_EQ(holder(first)->load(Reporting::OnScreen, Fallback::DefaultFiles), Outcome::Loaded);
     EXPECT_EQ(first.storeToBytes(), shipped);
     EXPECT_EQ(readBytes(dataFile()), shipped);
 
     writeBytes(defaults + "/Vorivez.dat", smallModel(1, "changed").storeToBytes());
     CDataModel second;
-    EXPECT_EQ(holder(second)->load(false, true), Outcome::Loaded);
+    EXPECT_EQ(holder(second)->load(Reporting::OnScreen, Fallback::DefaultFiles), Outcome::Loaded);
     EXPECT_EQ(second.storeToBytes(), shipped);
     EXPECT_TRUE(programMessages.shown().empty());
 }
@@ -68,7 +71,7 @@ TEST_F(Load, DefaultFileWithoutTheCardProgramsEntries)
     CDataFile withBackslash(model, dataFolder + "\\", settings, platform::Profile(root.file("win.ini")),
                             programMessages, systemMessages);
     EXPECT_EQ(withBackslash.dataFilePath(), dataFile());
-    EXPECT_EQ(withBackslash.load(false, true), Outcome::Loaded);
+    EXPECT_EQ(withBackslash.load(Reporting::OnScreen, Fallback::DefaultFiles), Outcome::Loaded);
     EXPECT_EQ(readBytes(dataFile()), shipped);
 
     std::filesystem::remove(dataFile());
@@ -77,7 +80,7 @@ TEST_F(Load, DefaultFileWithoutTheCardProgramsEntries)
     root.write("zq/ZANQIL.INI", "[Paths]\r\nOther=1\r\n");
     root.write("win.ini", "[Zandor Quillery]\r\nInstallPath=" + install + "\r\n");
     CDataModel none;
-    EXPECT_EQ(holder(none)->load(false, true), Outcome::CreateDefaults);
+    EXPECT_EQ(holder(none)->load(Reporting::OnScreen, Fallback::DefaultFiles), Outcome::CreateDefaults);
     EXPECT_FALSE(std::filesystem::exists(dataFile()));
 }
 
@@ -120,7 +123,7 @@ TEST_F(OlderProduct, IsTakenOverOnceInTheNewLayout)
     settings.writeNumber(settings::kImportOndrel, 1);
     CDataModel model;
     auto file = holder(model);
-    ASSERT_TRUE(file->openAtStart(noTables, false, true));
+    ASSERT_TRUE(file->openAtStart(noTables, Reporting::OnScreen, Fallback::DefaultFiles));
     EXPECT_FALSE(file->dirty());
     const CPerson& ann = *model.people.lookup(1);
     EXPECT_EQ(ann.additionalInfo, "likes tulips");
@@ -139,7 +142,7 @@ TEST_F(OlderProduct, IsTakenOverOnceInTheNewLayout)
     model.people.lookup(1)->email = "ann@example.org";
     ASSERT_TRUE(file->save());
     CDataModel second;
-    EXPECT_EQ(holder(second)->load(false, true), Outcome::Loaded);
+    EXPECT_EQ(holder(second)->load(Reporting::OnScreen, Fallback::DefaultFiles), Outcome::Loaded);
     EXPECT_EQ(second.people.lookup(1)->email, "ann@example.org");
     EXPECT_TRUE(programMessages.shown().empty());
 }
@@ -151,7 +154,7 @@ TEST_F(OlderProduct, DataFilePresentMeansNoImportAndTheFlagClears)
     writeBytes(dataFile(), mine);
     settings.writeNumber(settings::kImportOndrel, 1);
     CDataModel model;
-    EXPECT_EQ(holder(model)->load(false, true), Outcome::Loaded);
+    EXPECT_EQ(holder(model)->load(Reporting::OnScreen, Fallback::DefaultFiles), Outcome::Loaded);
     EXPECT_EQ(model.storeToBytes(), mine);
     EXPECT_EQ(importFlag(), 0u);
 }
@@ -161,12 +164,12 @@ TEST_F(OlderProduct, DataFilePresentMeansNoImportAndTheFlagClears)
 TEST_F(OlderProduct, NothingToTakeOverLeadsToTheDefaults)
 {
     CDataModel model;
-    EXPECT_EQ(holder(model)->load(false, true), Outcome::CreateDefaults);
+    EXPECT_EQ(holder(model)->load(Reporting::OnScreen, Fallback::DefaultFiles), Outcome::CreateDefaults);
     writeOlderFile();
-    EXPECT_EQ(holder(model)->load(false, true), Outcome::CreateDefaults);
+    EXPECT_EQ(holder(model)->load(Reporting::OnScreen, Fallback::DefaultFiles), Outcome::CreateDefaults);
     settings.writeNumber(settings::kImportOndrel, 1);
     std::filesystem::remove(root.file("qdata/ONDRELDB.DAT"));
-    EXPECT_EQ(holder(model)->load(false, true), Outcome::CreateDefaults);
+    EXPECT_EQ(holder(model)->load(Reporting::OnScreen, Fallback::DefaultFiles), Outcome::CreateDefaults);
     EXPECT_EQ(importFlag(), 1u);
     EXPECT_TRUE(programMessages.shown().empty());
 }
@@ -179,7 +182,7 @@ TEST_F(OlderProduct, FailedSaveKeepsTheTakeOverArmed)
     platform::AtomicFile::injectFault(platform::AtomicFileFault{platform::AtomicFileFault::Step::Write, ENOSPC, 10});
     CDataModel model;
     auto file = holder(model);
-    EXPECT_EQ(file->load(false, true), Outcome::Loaded);
+    EXPECT_EQ(file->load(Reporting::OnScreen, Fallback::DefaultFiles), Outcome::Loaded);
     EXPECT_TRUE(file->dirty());
     EXPECT_EQ(importFlag(), 1u);
     EXPECT_EQ(programMessages.shownIds(), std::vector<int>{5301});
@@ -215,16 +218,16 @@ TEST_F(Load, OpenFailuresStopOrGoOnByCause)
 {
     std::filesystem::create_directory(dataFile());
     CDataModel model;
-    EXPECT_EQ(holder(model)->load(false, true), Outcome::Fatal);
+    EXPECT_EQ(holder(model)->load(Reporting::OnScreen, Fallback::DefaultFiles), Outcome::Fatal);
     EXPECT_TRUE(programMessages.shown().empty());
 
     root.write("plain", "a file, not a folder");
     CDataFile underFile(model, root.file("plain"), settings, platform::Profile(root.file("win.ini")), programMessages,
                         systemMessages);
-    EXPECT_EQ(underFile.load(true, true), Outcome::Fatal);
+    EXPECT_EQ(underFile.load(Reporting::Quiet, Fallback::DefaultFiles), Outcome::Fatal);
     CDataFile tooLong(model, root.file(std::string(300, 'x')), settings, platform::Profile(root.file("win.ini")),
                       programMessages, systemMessages);
-    EXPECT_EQ(tooLong.load(true, false), Outcome::Fatal);
+    EXPECT_EQ(tooLong.load(Reporting::Quiet, Fallback::DataFileOnly), Outcome::Fatal);
     EXPECT_EQ(systemMessages.shownIds(), (std::vector<int>{5313, 5313}));
     EXPECT_TRUE(programMessages.shown().empty());
     EXPECT_TRUE(std::filesystem::is_regular_file(root.file("plain")));
@@ -239,8 +242,8 @@ TEST_F(Load, UnreadableDefaultFileAsksWhetherToBuildTheDefaults)
     programMessages.queueAnswer(MessageAnswer::Yes);
     programMessages.queueAnswer(MessageAnswer::No);
     CDataModel model;
-    EXPECT_EQ(holder(model)->load(false, true), Outcome::CreateDefaults);
-    EXPECT_EQ(holder(model)->load(false, true), Outcome::Loaded);
+    EXPECT_EQ(holder(model)->load(Reporting::OnScreen, Fallback::DefaultFiles), Outcome::CreateDefaults);
+    EXPECT_EQ(holder(model)->load(Reporting::OnScreen, Fallback::DefaultFiles), Outcome::Loaded);
     EXPECT_EQ(programMessages.shownIds(), (std::vector<int>{5302, 5302}));
     EXPECT_EQ(model.people.size(), 0u);
     EXPECT_FALSE(std::filesystem::exists(dataFile()));

@@ -9,6 +9,9 @@ using platform::AtomicFile;
 using platform::AtomicFileFault;
 using platform::MessageAnswer;
 using Outcome = CDataFile::LoadOutcome;
+using Backup = CDataFile::Backup;
+using Fallback = CDataFile::Fallback;
+using Reporting = CDataFile::Reporting;
 
 namespace {
 
@@ -24,11 +27,11 @@ TEST_F(Save, BackupHoldsTheReplacedFile)
     ASSERT_TRUE(file->save());
     const Bytes one = readBytes(dataFile());
     model.people.lookup(1)->firstName = "Two";
-    ASSERT_TRUE(file->save({}, true, false));
+    ASSERT_TRUE(file->save({}, Backup::Keep, Reporting::OnScreen));
     EXPECT_EQ(readBytes(backupFile()), one);
     EXPECT_EQ(readBytes(dataFile()), model.storeToBytes());
     // A save elsewhere keeps no backup, whatever is asked.
-    ASSERT_TRUE(file->save(root.file("data/copy.dat"), true, false));
+    ASSERT_TRUE(file->save(root.file("data/copy.dat"), Backup::Keep, Reporting::OnScreen));
     EXPECT_EQ(readBytes(backupFile()), one);
 }
 
@@ -40,10 +43,10 @@ TEST_F(Save, DataFileIsFoundWhateverTheCaseOfItsName)
     CDataModel model;
     auto file = holder(model);
     EXPECT_EQ(file->dataFilePath(), root.file("data/planr32.dat"));
-    ASSERT_EQ(file->load(false, true), Outcome::Loaded);
+    ASSERT_EQ(file->load(Reporting::OnScreen, Fallback::DefaultFiles), Outcome::Loaded);
     EXPECT_EQ(model.storeToBytes(), mine);
     model.people.lookup(1)->firstName = "Changed";
-    ASSERT_TRUE(file->save({}, true, false));
+    ASSERT_TRUE(file->save({}, Backup::Keep, Reporting::OnScreen));
     EXPECT_EQ(readBytes(root.file("data/planr32.dat")), model.storeToBytes());
     EXPECT_EQ(readBytes(backupFile()), mine);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder), {}), 2);
@@ -66,7 +69,7 @@ TEST_F(Save, FullDiskKeepsTheDataFileAndTheSaveOwed)
     EXPECT_EQ(readBytes(dataFile()), before);
 
     AtomicFile::injectFault(AtomicFileFault{AtomicFileFault::Step::Sync, EIO, 0});
-    EXPECT_FALSE(file->save({}, true, true));
+    EXPECT_FALSE(file->save({}, Backup::Keep, Reporting::Quiet));
     EXPECT_EQ(systemMessages.shownIds(), std::vector<int>{5301});
     EXPECT_EQ(readBytes(dataFile()), before);
     EXPECT_FALSE(std::filesystem::exists(backupFile()));
@@ -86,10 +89,10 @@ TEST_F(Save, UncreatableFileWritesTheDebugLine)
     auto file = holder(model);
     const std::string missing = root.file("missing/PLANR32.DAT");
     ::testing::internal::CaptureStderr();
-    EXPECT_FALSE(file->save(missing, false, false));
+    EXPECT_FALSE(file->save(missing, Backup::None, Reporting::OnScreen));
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "\nFile open failed: error code 0x2!\n\n");
     ::testing::internal::CaptureStderr();
-    EXPECT_FALSE(file->save(missing, false, true));
+    EXPECT_FALSE(file->save(missing, Backup::None, Reporting::Quiet));
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "\nFile open failed: error code 0x2!\n\n");
     EXPECT_EQ(programMessages.shownIds(), std::vector<int>{5300});
     EXPECT_TRUE(systemMessages.shown().empty());
@@ -119,7 +122,7 @@ TEST_F(Damaged, IsKeptAsideAndTheBackupOffered)
     programMessages.queueAnswer(MessageAnswer::Yes);
     CDataModel model;
     auto file = holder(model);
-    ASSERT_TRUE(file->openAtStart(noTables, false, true));
+    ASSERT_TRUE(file->openAtStart(noTables, Reporting::OnScreen, Fallback::DefaultFiles));
     const std::string kept = dataFile() + ".damaged";
     EXPECT_EQ(readBytes(kept), damaged);
     ASSERT_EQ(programMessages.shown().size(), 2u);
@@ -129,7 +132,7 @@ TEST_F(Damaged, IsKeptAsideAndTheBackupOffered)
     EXPECT_EQ(programMessages.shown()[1].buttons, platform::MessageButtons::YesNo);
     EXPECT_EQ(model.storeToBytes(), backup);
     EXPECT_EQ(readBytes(dataFile()), backup);
-    file->saveAtEnd(true);
+    file->saveAtEnd(Reporting::Quiet);
     EXPECT_EQ(readBytes(kept), damaged);
     EXPECT_EQ(readBytes(backupFile()), backup);
 }
@@ -142,15 +145,15 @@ TEST_F(Damaged, TurningTheBackupDownLosesNothing)
     programMessages.queueAnswer(MessageAnswer::No);
     CDataModel model;
     auto file = holder(model);
-    ASSERT_TRUE(file->openAtStart(noTables, false, true));
+    ASSERT_TRUE(file->openAtStart(noTables, Reporting::OnScreen, Fallback::DefaultFiles));
     EXPECT_TRUE(file->dirty());
-    file->saveAtEnd(true);
+    file->saveAtEnd(Reporting::Quiet);
     EXPECT_EQ(readBytes(dataFile() + ".damaged"), damaged);
     EXPECT_EQ(readBytes(backupFile() + ".declined"), backup);
 
     writeBytes(dataFile(), Bytes{9, 9});
     CDataModel again;
-    EXPECT_EQ(holder(again)->load(true, true), Outcome::CreateDefaults);
+    EXPECT_EQ(holder(again)->load(Reporting::Quiet, Fallback::DefaultFiles), Outcome::CreateDefaults);
     EXPECT_EQ(readBytes(dataFile() + ".damaged"), damaged);
     EXPECT_EQ(readBytes(dataFile() + ".damaged-2"), (Bytes{9, 9}));
 }
@@ -163,7 +166,7 @@ TEST_F(Damaged, WithoutAReadableBackupTheDefaultsAreAsked)
     systemMessages.queueAnswer(MessageAnswer::Ok);
     systemMessages.queueAnswer(MessageAnswer::Yes);
     CDataModel model;
-    EXPECT_EQ(holder(model)->load(true, true), Outcome::CreateDefaults);
+    EXPECT_EQ(holder(model)->load(Reporting::Quiet, Fallback::DefaultFiles), Outcome::CreateDefaults);
     EXPECT_EQ(systemMessages.shownIds(), (std::vector<int>{0, 0, 5302}));
     EXPECT_EQ(readBytes(dataFile() + ".damaged"), damaged);
     EXPECT_EQ(readBytes(backupFile() + ".damaged"), (Bytes{1, 2, 3}));

@@ -75,7 +75,7 @@ protected:
     bool dueOn(int32_t today, uint16_t id) const
     {
         setFixedToday(today);
-        const std::vector<uint16_t> due = schedule.DueToday(false);
+        const std::vector<uint16_t> due = schedule.DueToday(CReminderSchedule::Deferred::LeftOut);
         return std::ranges::find(due, id) != due.end();
     }
 

@@ -77,7 +77,9 @@ std::vector<Date> ReminderModel::dueDays(const CReminder& note, Date from, Date 
     std::vector<Date> days;
     for (int32_t day = toJulian(from); day <= toJulian(to); ++day) {
         const Date date = fromJulian(day);
-        if (schedule.IsDueOn(note, date.month, date.day, date.year, countTheDay)) {
+        if (schedule.IsDueOn(note, date.month, date.day, date.year,
+                             countTheDay ? CReminderSchedule::EventDay::Counted
+                                         : CReminderSchedule::EventDay::NotCounted)) {
             days.push_back(date);
         }
     }

@@ -8,6 +8,9 @@
 #include <random>
 #include <vector>
 
+using Deferred = CReminderSchedule::Deferred;
+using EventDay = CReminderSchedule::EventDay;
+
 namespace {
 
 class ReminderScheduleTest : public ::testing::Test {
@@ -148,7 +151,7 @@ TEST_F(ReminderScheduleTest, SuppressedNotesAreNeitherDueNorShown)
         // The holiday list keeps hidden holidays: the screens decide what they show.
         EXPECT_EQ(suppressed.schedule.HolidayRemindersOnDate(7, 4, 2001).size(), 1u) << bit;
         fixedDay.moveTo(toJulian(1, 30, 2001));
-        EXPECT_TRUE(suppressed.schedule.DueToday(true).empty()) << bit;
+        EXPECT_TRUE(suppressed.schedule.DueToday(Deferred::Included).empty()) << bit;
         EXPECT_FALSE(suppressed.schedule.AnyDueToday()) << bit;
     }
 }
@@ -160,9 +163,9 @@ TEST_F(ReminderScheduleTest, NoEventIsNeverOnTheDay)
     const Date asked = fromJulian(37 * 65536);
     const Date followingMonth = nextMonth(Date{asked.month, 1, asked.year});
     const CReminder& weekly = model.plainNote(9, followingMonth, 5);
-    EXPECT_FALSE(model.schedule.IsDueOn(weekly, asked.month, asked.day, asked.year, true));
-    EXPECT_FALSE(model.schedule.IsDueOn(weekly, 13, 1, 2000, true));
-    EXPECT_FALSE(model.schedule.IsDueOn(weekly, 2, 30, 2000, true));
+    EXPECT_FALSE(model.schedule.IsDueOn(weekly, asked.month, asked.day, asked.year, EventDay::Counted));
+    EXPECT_FALSE(model.schedule.IsDueOn(weekly, 13, 1, 2000, EventDay::Counted));
+    EXPECT_FALSE(model.schedule.IsDueOn(weekly, 2, 30, 2000, EventDay::Counted));
 }
 
 // Today's list at the year's end: events of today first, then by event date into January;
@@ -183,15 +186,15 @@ TEST_F(ReminderScheduleTest, TodaysListIsSortedAcrossTheYearEnd)
     model.plainNote(0, {12, 30, 2000}, 3).kind = CReminder::kSuppressed;
 
     fixedDay.moveTo(toJulian(12, 29, 2000));
-    EXPECT_EQ(model.schedule.DueToday(false),
+    EXPECT_EQ(model.schedule.DueToday(Deferred::LeftOut),
               (std::vector<uint16_t>{today, newYearsEve, newYearsDay, secondOfJanuary, monthlyOnThe2nd}));
-    EXPECT_EQ(model.schedule.DueToday(true),
+    EXPECT_EQ(model.schedule.DueToday(Deferred::Included),
               (std::vector<uint16_t>{today, deferred, newYearsEve, newYearsDay, secondOfJanuary, monthlyOnThe2nd}));
     EXPECT_TRUE(model.schedule.AnyDueToday());
     // A date's list leaves out the events of the day itself and keeps deferred reminders.
     EXPECT_EQ(model.schedule.DueOnDate(12, 29, 2000),
               (std::vector<uint16_t>{deferred, newYearsEve, newYearsDay, secondOfJanuary, monthlyOnThe2nd}));
-    EXPECT_EQ(model.schedule.dueEventOn(*model.notes.lookup(monthlyOnThe2nd), 12, 29, 2000, false),
+    EXPECT_EQ(model.schedule.dueEventOn(*model.notes.lookup(monthlyOnThe2nd), 12, 29, 2000, EventDay::NotCounted),
               toJulian(1, 2, 2001));
 }
 
@@ -200,11 +203,11 @@ TEST_F(ReminderScheduleTest, OneOffNotesCountNearTheirYear)
 {
     const uint16_t nextJanuary = model.plainNote(0, {1, 3, 2001}, 5).id;
     fixedDay.moveTo(toJulian(12, 30, 2000));
-    EXPECT_EQ(model.schedule.DueToday(false), std::vector<uint16_t>{nextJanuary});
+    EXPECT_EQ(model.schedule.DueToday(Deferred::LeftOut), std::vector<uint16_t>{nextJanuary});
     fixedDay.moveTo(toJulian(12, 27, 2000));
-    EXPECT_TRUE(model.schedule.DueToday(false).empty());
+    EXPECT_TRUE(model.schedule.DueToday(Deferred::LeftOut).empty());
     fixedDay.moveTo(toJulian(12, 30, 2001));
-    EXPECT_TRUE(model.schedule.DueToday(false).empty());
+    EXPECT_TRUE(model.schedule.DueToday(Deferred::LeftOut).empty());
     EXPECT_FALSE(model.schedule.AnyDueToday());
 }
 
@@ -212,7 +215,7 @@ TEST_F(ReminderScheduleTest, NothingIsDueInAnEmptyOrQuietList)
 {
     fixedDay.moveTo(toJulian(5, 10, 2001));
     EXPECT_FALSE(model.schedule.AnyDueToday());
-    EXPECT_TRUE(model.schedule.DueToday(true).empty());
+    EXPECT_TRUE(model.schedule.DueToday(Deferred::Included).empty());
     EXPECT_TRUE(model.schedule.DueOnDate(5, 10, 2001).empty());
     EXPECT_TRUE(model.schedule.RemindersOnDate(5, 10, 2001, true).empty());
     EXPECT_TRUE(model.schedule.HolidayRemindersOnDate(7, 4, 2001).empty());
@@ -220,7 +223,7 @@ TEST_F(ReminderScheduleTest, NothingIsDueInAnEmptyOrQuietList)
     CReminder& deferred = model.plainNote(2, {5, 10, 2000}, 0);
     deferred.markDate = static_cast<uint32_t>(toJulian(5, 11, 2001));
     EXPECT_FALSE(model.schedule.AnyDueToday());
-    EXPECT_EQ(model.schedule.DueToday(true), std::vector<uint16_t>{deferred.id});
+    EXPECT_EQ(model.schedule.DueToday(Deferred::Included), std::vector<uint16_t>{deferred.id});
     deferred.markDate = static_cast<uint32_t>(toJulian(5, 10, 2001));
     EXPECT_TRUE(model.schedule.AnyDueToday());
 }
@@ -303,7 +306,7 @@ TEST_F(ReminderScheduleTest, ArbitraryNotesNeverFail)
     size_t answers = 0;
     for (const Date& date : dates) {
         fixedDay.moveTo(toJulian(date));
-        answers += model.schedule.DueToday(true).size() +
+        answers += model.schedule.DueToday(Deferred::Included).size() +
                    model.schedule.DueOnDate(date.month, date.day, date.year).size() +
                    model.schedule.RemindersOnDate(date.month, date.day, date.year, true).size() +
                    model.schedule.HolidayRemindersOnDate(date.month, date.day, date.year).size();

@@ -146,9 +146,12 @@ bool menuCommandEnabled(CMainDialog& screen, int commandId)
 
 TEST(NoteNoticeTest, MaximaByRepeatType)
 {
-    const std::pair<int, int> cases[] = {{0, 30}, {2, 30}, {4, 30}, {5, 14}, {8, 14}, {9, 3}, {10, 7}};
+    const std::pair<RepeatType, int> cases[] = {
+        {RepeatType::Once, 30},         {RepeatType::YearlyOnDate, 30},   {RepeatType::YearlyLastWeekday, 30},
+        {RepeatType::MonthlyOnDay, 14}, {RepeatType::MonthlyLastDay, 14}, {RepeatType::Weekly, 3},
+        {RepeatType::EveryOtherWeek, 7}};
     for (const auto& [type, maximum] : cases) {
-        EXPECT_EQ(CNoteDlg::noticeMaximum(type), maximum) << type;
+        EXPECT_EQ(CNoteDlg::noticeMaximum(type), maximum) << static_cast<int>(type);
     }
 }
 

@@ -36,7 +36,7 @@ protected:
         record.repeat = static_cast<int16_t>(repeatType);
         copy = record;
         dialog = std::make_unique<CRepeatNoteDlg>(data.context, nullptr, record, copy, opened);
-        dialog->setRepeatType(repeatType);
+        dialog->setRepeatType(record.repeatType());
         dialog->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
         return *dialog;
@@ -173,7 +173,7 @@ TEST_F(RepeatNoteTest, LeapDayAndShortMonthNotices)
         click(ids::kOk);
         EXPECT_EQ(messageIds(), c.messages) << c.opened.day;
         EXPECT_EQ(copy.repeat, c.type);
-        EXPECT_EQ(dialog->repeatType(), c.type);
+        EXPECT_EQ(dialog->repeatType(), static_cast<RepeatType>(c.type));
     }
     // Already monthly on the 31st: only the stop changes, nothing is asked.
     shownMessages().clear();

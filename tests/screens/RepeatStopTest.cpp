@@ -15,18 +15,18 @@ TEST(RepeatStopTest, StopFromDuration)
     struct Case {
         Date start;
         int count;
-        int type;
+        RepeatType type;
         Date stop;
     };
     const Case cases[] = {
-        {{1, 15, 2005}, 1, 5, {1, 15, 2005}},  // duration 0 ends on the start
-        {{1, 15, 2005}, 4, 5, {4, 15, 2005}},  // 3 months
-        {{1, 31, 2005}, 2, 8, {2, 28, 2005}},  // the day kept within the month
-        {{11, 30, 2005}, 3, 5, {1, 30, 2006}}, // across the year
-        {{2, 29, 2000}, 2, 2, {2, 28, 2001}},
-        {{2, 29, 2000}, 5, 2, {2, 28, 2004}},  // 29 February always becomes the 28th
-        {{3, 1, 2005}, 3, 9, {3, 15, 2005}},   // weeks of 7 days
-        {{2, 15, 2008}, 3, 10, {2, 28, 2008}}, // landing on 29 February
+        {{1, 15, 2005}, 1, RepeatType::MonthlyOnDay, {1, 15, 2005}},   // duration 0 ends on the start
+        {{1, 15, 2005}, 4, RepeatType::MonthlyOnDay, {4, 15, 2005}},   // 3 months
+        {{1, 31, 2005}, 2, RepeatType::MonthlyLastDay, {2, 28, 2005}}, // the day kept within the month
+        {{11, 30, 2005}, 3, RepeatType::MonthlyOnDay, {1, 30, 2006}},  // across the year
+        {{2, 29, 2000}, 2, RepeatType::YearlyOnDate, {2, 28, 2001}},
+        {{2, 29, 2000}, 5, RepeatType::YearlyOnDate, {2, 28, 2004}},   // 29 February always becomes the 28th
+        {{3, 1, 2005}, 3, RepeatType::Weekly, {3, 15, 2005}},          // weeks of 7 days
+        {{2, 15, 2008}, 3, RepeatType::EveryOtherWeek, {2, 28, 2008}}, // landing on 29 February
     };
     for (const Case& c : cases) {
         EXPECT_EQ(fromJulian(CRepeatStop::stopFromDuration(toJulian(c.start), c.count, c.type)), c.stop)
@@ -37,18 +37,18 @@ TEST(RepeatStopTest, StopFromDuration)
 TEST(RepeatStopTest, DurationFromStopCountsWholeUnitsWithinTheMaximum)
 {
     const int32_t start = jdn(1, 1, 2005);
-    EXPECT_EQ(CRepeatStop::durationFromStop(start, start, 2), 1);
-    EXPECT_EQ(CRepeatStop::durationFromStop(start, start + 364, 2), 1);
-    EXPECT_EQ(CRepeatStop::durationFromStop(start, start + 365, 2), 2);
-    EXPECT_EQ(CRepeatStop::durationFromStop(start, start + 365 + 65, 5), 12 + 2 + 1);
-    EXPECT_EQ(CRepeatStop::durationFromStop(start, start + 20, 9), 3);
-    EXPECT_EQ(CRepeatStop::durationFromStop(start, start - 10, 9), 1);
-    EXPECT_EQ(CRepeatStop::durationFromStop(start, jdn(1, 1, 2100), 2), 96);
-    EXPECT_EQ(CRepeatStop::durationFromStop(start, jdn(1, 1, 2100), 5), 120);
-    EXPECT_EQ(CRepeatStop::durationFromStop(start, jdn(1, 1, 2100), 10), 520);
-    EXPECT_EQ(CRepeatStop::maximumOf(4), 100);
-    EXPECT_EQ(CRepeatStop::unitStringOf(8), 5274);
-    EXPECT_EQ(CRepeatStop::unitStringOf(10), 5275);
+    EXPECT_EQ(CRepeatStop::durationFromStop(start, start, RepeatType::YearlyOnDate), 1);
+    EXPECT_EQ(CRepeatStop::durationFromStop(start, start + 364, RepeatType::YearlyOnDate), 1);
+    EXPECT_EQ(CRepeatStop::durationFromStop(start, start + 365, RepeatType::YearlyOnDate), 2);
+    EXPECT_EQ(CRepeatStop::durationFromStop(start, start + 365 + 65, RepeatType::MonthlyOnDay), 12 + 2 + 1);
+    EXPECT_EQ(CRepeatStop::durationFromStop(start, start + 20, RepeatType::Weekly), 3);
+    EXPECT_EQ(CRepeatStop::durationFromStop(start, start - 10, RepeatType::Weekly), 1);
+    EXPECT_EQ(CRepeatStop::durationFromStop(start, jdn(1, 1, 2100), RepeatType::YearlyOnDate), 96);
+    EXPECT_EQ(CRepeatStop::durationFromStop(start, jdn(1, 1, 2100), RepeatType::MonthlyOnDay), 120);
+    EXPECT_EQ(CRepeatStop::durationFromStop(start, jdn(1, 1, 2100), RepeatType::EveryOtherWeek), 520);
+    EXPECT_EQ(CRepeatStop::maximumOf(RepeatType::YearlyLastWeekday), 100);
+    EXPECT_EQ(CRepeatStop::unitStringOf(RepeatType::MonthlyLastDay), 5274);
+    EXPECT_EQ(CRepeatStop::unitStringOf(RepeatType::EveryOtherWeek), 5275);
 }
 
 // The arrows never go before the start; years stop at 2100 and skip 29 February.
