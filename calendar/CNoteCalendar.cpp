@@ -103,7 +103,18 @@ bool CNoteCalendar::excludedOn(const CReminder& note, const Start& start, int32_
     if (note.repeatType() == RepeatType::Once) {
         return jdn == 0 || yearOfDay != start.date.year;
     }
-    return jdn == 0 || jdn < start.jdn || (note.endDate != 0 && int64_t{jdn} > int64_t{note.endDate});
+    if (jdn == 0 || (note.endDate != 0 && int64_t{jdn} > int64_t{note.endDate})) {
+        return true;
+    }
+    return jdn < start.jdn && !startsWithTheTables(note, start);
+}
+
+bool CNoteCalendar::startsWithTheTables(const CReminder& note, const Start& start) const
+{
+    if ((note.kind & CEvent::kTableDate) == 0 || start.date.year != CEvent::kFirstTableYear) {
+        return false;
+    }
+    return holidayDate(note, start.date.year) == MonthDay{start.date.month, start.date.day};
 }
 
 int CNoteCalendar::monthOf(const CReminder& note, int month, int year, bool allowBefore) const

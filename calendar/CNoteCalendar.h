@@ -81,6 +81,10 @@ private:
     int monthOf(const CReminder& note, const Start& start, int month, int year, bool allowBefore) const;
     int dayInMonth(const CReminder& note, const Start& start, int month, int fromDay, int year, bool allowBefore) const;
     MonthDay holidayDate(const CReminder& note, int year) const;
+    // Whether a table holiday's note starts where the catalogue starts it, on the holiday's date
+    // in the tables' first year. The years before that are dated by rule, and such a start does
+    // not hide them; a later start, as a series edit sets it, still does.
+    bool startsWithTheTables(const CReminder& note, const Start& start) const;
 
     const CEventList& definitions_;
     const CPersonList& people_;

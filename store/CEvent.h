@@ -30,6 +30,10 @@ public:
 
     static constexpr uint16_t kDefaultOptions = 7;
 
+    // The first year of the shipped movable-date tables: a table holiday's note made for the
+    // catalogue starts on the holiday's date in this year.
+    static constexpr int kFirstTableYear = 1994;
+
     CEvent() = default;
 
     // The constructor forms; each sets options 7 (unless given) and occasion -1.

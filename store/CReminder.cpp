@@ -10,8 +10,7 @@ const RecordClass CReminder::kClass{"CReminder", 100, false, []() -> CRecord* { 
 
 namespace {
 
-// The first year of the movable-date tables, and the year every other holiday is dated from.
-constexpr int kFirstTableYear = 1994;
+// The year every holiday not taken from the movable-date tables is dated from.
 constexpr int kHolidayBaseYear = 1800;
 
 uint32_t julianOf(int month, int day, int year)
@@ -29,7 +28,7 @@ uint32_t definitionJulian(const CEvent& definition, int year, const DefinitionDa
 uint32_t firstDefinitionDate(const CEvent& definition, const DefinitionDates& dates)
 {
     if ((definition.kind & CEvent::kTableDate) != 0) {
-        return definitionJulian(definition, kFirstTableYear, dates);
+        return definitionJulian(definition, CEvent::kFirstTableYear, dates);
     }
     if ((definition.kind & CEvent::kHoliday) != 0) {
         return definitionJulian(definition, kHolidayBaseYear, dates);

@@ -101,6 +101,34 @@ TEST_F(HolidayNotesTest, EveryDefaultHolidayNoteFallsOnItsDefinitionsDateIn2000A
     }
 }
 
+// The catalogue starts a table holiday's note on its date in 1994, the tables' first year; the
+// years before it, dated by rule, show it too, from the first year the calendar reaches.
+TEST_F(HolidayNotesTest, TableHolidaysFallOnTheirDaysBeforeTheTablesBegin)
+{
+    for (const int year : {kFirstKnownYear, 1950, 1993}) {
+        const std::set<std::string> checked = checkYear(year);
+        for (const std::string_view name : {"Easter", "Passover", "Rosh Hashanah", "Ramadhan (94-10)(Muslim)",
+                                            "Victoria Day (Can)", "Chinese New Year", "Eastern Orthodox Easter"})
+            EXPECT_TRUE(checked.contains(std::string(name))) << name << " " << year;
+    }
+}
+
+// A start a series edit set (this date forward) still holds for a table holiday's note.
+TEST_F(HolidayNotesTest, ALaterStartOfATableHolidayNoteStillHolds)
+{
+    for (const auto& [id, note] : notes.entries()) {
+        if ((note->kind & CEvent::kTableDate) == 0) continue;
+        const CEvent* definition = definitions.lookup(note->eventId);
+        CReminder later(*note);
+        const MonthDay start = holidays.definitionDate(*definition, 2026);
+        const MonthDay before = holidays.definitionDate(*definition, 2025);
+        if (!start.hasDate() || !before.hasDate()) continue;
+        later.startDate = static_cast<uint32_t>(toJulian(start.month, start.day, 2026));
+        EXPECT_TRUE(calendar.occursOn(later, start.month, start.day, 2026)) << definition->name;
+        EXPECT_FALSE(calendar.occursOn(later, before.month, before.day, 2025)) << definition->name;
+    }
+}
+
 // The nine as files of earlier versions hold them (start 0) fall on their days in a table year
 // and in 2026.
 TEST_F(HolidayNotesTest, TheNineWithoutStartFallOnTheirDaysIn2000And2026)
