@@ -5,9 +5,7 @@
 #include "DateText.h"
 #include "Dates.h"
 
-#include <QCursor>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -59,15 +57,8 @@ void CMonthGrid::Layout(const QRect& titleBand, const QRect& weekdayBand, const 
 const CDayLists& CMonthGrid::lists() const
 {
     if (listsStale_) {
-        const bool showWait = qGuiApp != nullptr;
-        if (showWait) {
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-        }
         lists_.rebuild(notes_, calendar_, text_, layout_.month(), layout_.year());
         listsStale_ = false;
-        if (showWait) {
-            QGuiApplication::restoreOverrideCursor();
-        }
     }
     return lists_;
 }

@@ -1,6 +1,5 @@
 #include "CAboutDlg.h"
 
-#include "CDisplay.h"
 #include "CSharedFonts.h"
 #include "ControlIds.h"
 #include "PlannerText.h"
@@ -48,22 +47,21 @@ const DialogTemplate& CAboutDlg::dialogTemplate154()
 void CAboutDlg::onInitDialog()
 {
     CMainDialog::onInitDialog();
-    const int h = CDisplay::size().height();
     if (auto* title = qobject_cast<QLabel*>(control(kNameControl))) {
-        title->setFont(CSharedFonts::decorative(h * 50 / 480));
+        title->setFont(CSharedFonts::decorative(50));
         title->setText(plannerText(kProgramName));
     }
     if (auto* version = qobject_cast<QLabel*>(control(kVersionControl))) {
-        version->setFont(CSharedFonts::make(QStringLiteral("Garrison Sans"), h * 14 / 480, 700));
+        version->setFont(CSharedFonts::text(14, CSharedFonts::kBold));
         version->setText(tr("Version %1").arg(QStringLiteral(ALMANORA_VERSION)));
     }
     if (auto* about = qobject_cast<QLabel*>(control(kAboutControl))) {
-        about->setFont(CSharedFonts::make(QStringLiteral("Garrison Sans"), h * 14 / 480, 400));
+        about->setFont(CSharedFonts::text(14));
         about->setWordWrap(true);
         about->setAlignment(Qt::AlignCenter);
     }
     if (QWidget* ok = control(ids::kOk)) {
-        ok->setFont(CSharedFonts::make(QStringLiteral("Garrison Sans"), h * 15 / 480, 400));
+        ok->setFont(CSharedFonts::text(15));
     }
     layoutControls(true);
 }

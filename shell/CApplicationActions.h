@@ -1,9 +1,9 @@
 #pragma once
 
 // What the screens ask of the application object that the framework cannot do itself. The
-// planner's application installs its implementation at start; without one the framework falls
-// back to the settings store for the help folder and tells the user that the card program
-// cannot be started from here.
+// planner's application installs its implementation at start; without one the framework takes
+// the help folder from the settings of the screen's context and tells the user that the card
+// program cannot be started from here.
 
 #include <QString>
 

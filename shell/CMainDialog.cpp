@@ -6,6 +6,8 @@
 #include "CHelpTable.h"
 #include "CHelpWindow.h"
 #include "CMenus.h"
+#include "CPlannerContext.h"
+#include "CScreenStack.h"
 #include "CScreens.h"
 #include "CSharedBackground.h"
 #include "CSharedFonts.h"
@@ -15,6 +17,7 @@
 #include "InputGuard.h"
 #include "Picture.h"
 #include "PlannerText.h"
+#include "ScreenColours.h"
 
 #include "platform/FileNames.h"
 #include "settings/CSettings.h"
@@ -55,8 +58,6 @@ constexpr std::array kStandardButtons{
 
 constexpr int kProgramName = 5140;
 constexpr int kHintBandPicture = 10060;
-constexpr int kStandardButtonFont = 4;
-constexpr int kHintLineFont = 5;
 
 bool isPlainButton(const QWidget* widget)
 {
@@ -65,19 +66,26 @@ bool isPlainButton(const QWidget* widget)
            meta == &QRadioButton::staticMetaObject;
 }
 
-std::string helpFolderFromSettings()
+// The help folder: the application's answer, else the settings (none without a context).
+std::string helpFolderOf(CPlannerContext* context)
 {
-    CSettings settings{platform::Registry(platform::Registry::defaultFilePath())};
-    return settings.readString(settings::kHelpPath);
+    if (const CApplicationActions* actions = CApplicationActions::installed()) {
+        return actions->helpFolder().toStdString();
+    }
+    return context != nullptr ? context->settings().readString(settings::kHelpPath) : std::string();
 }
 
 } // namespace
 
-CMainDialog::CMainDialog(const DialogTemplate* dialogTemplate, CMainDialog* parentScreen, bool fullScreen)
-    : QDialog(parentScreen), template_(dialogTemplate), parentScreen_(parentScreen), fullScreen_(fullScreen)
+CMainDialog::CMainDialog(const DialogTemplate* dialogTemplate, CMainDialog* parentScreen, bool fullScreen,
+                         CPlannerContext* context)
+    : QDialog(parentScreen), template_(dialogTemplate), parentScreen_(parentScreen),
+      context_(context != nullptr || parentScreen == nullptr ? context : parentScreen->context()),
+      fullScreen_(fullScreen)
 {
     InputGuard::install();
-    CSharedFonts::font(1);
+    // The first screen creates the shared fonts.
+    CSharedFonts::font(CSharedFonts::kTitle);
     CScreens::setDiscardInput(true);
     setMouseTracking(true);
     if (fullScreen_ || template_ == nullptr || (template_->style & static_cast<uint32_t>(DialogStyle::TitleBar)) == 0) {
@@ -92,15 +100,13 @@ CMainDialog::CMainDialog(const DialogTemplate* dialogTemplate, CMainDialog* pare
     }
     createAccelerators();
     if (parentScreen_) {
-        parentScreen_->recordChild(this);
+        CScreenStack::program().opened(*this, *parentScreen_);
     }
 }
 
 CMainDialog::~CMainDialog()
 {
-    if (!closed_ && parentScreen_) {
-        parentScreen_->forgetChild(this);
-    }
+    CScreenStack::program().forget(*this);
     if (CSharedBackground::owner() == this) {
         CSharedBackground::release();
     }
@@ -291,13 +297,13 @@ void CMainDialog::setupStandardButtons(bool showHome)
         if (auto* hinted = dynamic_cast<HintSource*>(button)) {
             hinted->setHintId(b.hintId);
         }
-        button->setFont(CSharedFonts::font(kStandardButtonFont));
+        button->setFont(CSharedFonts::font(CSharedFonts::kStandardButtons));
     }
     if (QWidget* home = control(ids::kHomeButton)) {
         home->setVisible(showHome);
     }
     if (QWidget* hintLine = control(ids::kHintLine)) {
-        hintLine->setFont(CSharedFonts::font(kHintLineFont));
+        hintLine->setFont(CSharedFonts::font(CSharedFonts::kHintLine));
         QPalette palette = hintLine->palette();
         palette.setColor(QPalette::WindowText, Qt::black);
         hintLine->setPalette(palette);
@@ -309,7 +315,7 @@ void CMainDialog::setupStandardButtons(bool showHome)
 QImage CMainDialog::composeBackground(QSize size)
 {
     QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
+    image.fill(colours::kScreenBackground);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const int v = CDisplay::size().height();
@@ -356,7 +362,7 @@ void CMainDialog::paintEvent(QPaintEvent* /*event*/)
     QPainter painter(this);
     if (artDrawnDirectly_) {
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillRect(QRect(clientOrigin(), clientSize()), Qt::white);
+        painter.fillRect(QRect(clientOrigin(), clientSize()), colours::kScreenBackground);
         Picture::play(painter, pictureId_, QRectF(QPointF(clientOrigin()), QSizeF(clientSize())));
         return;
     }
@@ -437,8 +443,7 @@ void CMainDialog::openHelp()
 
 void CMainDialog::openHelp(int helpIndex)
 {
-    const CApplicationActions* actions = CApplicationActions::installed();
-    const std::string folder = actions != nullptr ? actions->helpFolder().toStdString() : helpFolderFromSettings();
+    const std::string folder = helpFolderOf(context_);
     const std::string file =
         platform::findFileIgnoringCase(folder, "planner.hlp").value_or(platform::joinPath(folder, "planner.hlp"));
     CHelpWindow::showHelp(this, QString::fromStdString(file), CHelpTable::contextId(helpIndex));
@@ -551,42 +556,14 @@ void CMainDialog::requestClose(int /*reason*/)
     }
 }
 
-void CMainDialog::recordChild(CMainDialog* child)
+CMainDialog* CMainDialog::childScreen(int slot) const
 {
-    for (QPointer<CMainDialog>& slot : children_) {
-        if (!slot) {
-            slot = child;
-            return;
-        }
-    }
-}
-
-void CMainDialog::forgetChild(CMainDialog* child)
-{
-    for (QPointer<CMainDialog>& slot : children_) {
-        if (slot == child) {
-            slot = nullptr;
-        }
-    }
+    return CScreenStack::program().child(*this, slot);
 }
 
 bool CMainDialog::closeChildScreens()
 {
-    if (CMainDialog* first = children_[0]) {
-        first->sendCommand(ids::kCancel);
-        CScreens::setPaintSuppressed(true);
-        if (!first->closePermitted_) {
-            first->closePermitted_ = true;
-            return false;
-        }
-        children_[0] = nullptr;
-    }
-    if (CMainDialog* second = children_[1]) {
-        second->sendCommand(ids::kCancel);
-        CScreens::setPaintSuppressed(true);
-        children_[1] = nullptr;
-    }
-    return true;
+    return CScreenStack::program().closeChildren(*this);
 }
 
 void CMainDialog::accept()
@@ -621,36 +598,7 @@ void CMainDialog::done(int result)
     QDialog::done(result);
     if (!closed_) {
         closed_ = true;
-        afterClose();
-    }
-}
-
-void CMainDialog::afterClose()
-{
-    CMainDialog* parent = parentScreen_;
-    CScreens::setLastActive(parent);
-    if (parent == nullptr) {
-        if (!artDrawnDirectly_) {
-            CSharedBackground::release();
-        }
-        return;
-    }
-    parent->forgetChild(this);
-    if (artDrawnDirectly_) {
-        return;
-    }
-    CSharedBackground::release();
-    CMainDialog* other = parent->children_[0] ? parent->children_[0].data() : parent->children_[1].data();
-    if (other != nullptr) {
-        other->renderBackground();
-        other->update();
-        other->restoreWindow();
-        return;
-    }
-    parent->renderBackground();
-    if (!CScreens::quitRequested()) {
-        parent->update();
-        parent->restoreWindow();
+        CScreenStack::program().closed(*this);
     }
 }
 
@@ -663,54 +611,12 @@ void CMainDialog::restoreWindow()
 
 void CMainDialog::quit()
 {
-    if (CScreens::quitRequested()) {
-        return;
-    }
-    CMainDialog* from = this;
-    if (isMinimized() && CScreens::lastActive() != nullptr) {
-        from = CScreens::lastActive();
-    }
-    CScreens::setQuitRequested(true);
-    CScreens::setPaintSuppressed(true);
-    CMainDialog* main = CScreens::mainScreen();
-    if (main == nullptr) {
-        from->done(QDialog::Rejected);
-        CScreens::endModalLoops();
-        return;
-    }
-    for (QPointer<CMainDialog> screen = from; screen && screen != main; screen = screen->parentScreen_) {
-        screen->requestClose(0);
-        if (!CScreens::quitRequested()) {
-            // The screen kept the user there (a check failed): the quit is off.
-            CScreens::setPaintSuppressed(false);
-            return;
-        }
-    }
-    CScreens::endModalLoops();
+    CScreenStack::program().quit(*this);
 }
 
 void CMainDialog::minimiseProgram()
 {
-    CScreens::setToReactivate(this);
-    CMainDialog* main = CScreens::mainScreen();
-    if (main != nullptr && main != this) {
-        main->showMinimized();
-    }
-    showMinimized();
-}
-
-void CMainDialog::restoreProgram()
-{
-    CMainDialog* last = CScreens::lastActive() != nullptr ? CScreens::lastActive() : this;
-    last->restoreWindow();
-    last->setEnabled(true);
-    last->activateWindow();
-    last->setFocus();
-    if (CMainDialog* again = CScreens::toReactivate()) {
-        again->restoreWindow();
-        again->raise();
-        again->activateWindow();
-    }
+    CScreenStack::program().minimise(*this);
 }
 
 // --- Window events ------------------------------------------------------------------------------
@@ -728,23 +634,8 @@ void CMainDialog::changeEvent(QEvent* event)
     if (event->type() != QEvent::WindowStateChange) {
         return;
     }
-    static bool following = false;
-    if (following) {
-        return;
-    }
-    following = true;
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-    const bool wasMinimised = (change->oldState() & Qt::WindowMinimized) != 0;
-    if (isMinimized() && !wasMinimised) {
-        CScreens::setToReactivate(this);
-        CMainDialog* main = CScreens::mainScreen();
-        if (main != nullptr && main != this && !main->isMinimized()) {
-            main->showMinimized();
-        }
-    } else if (!isMinimized() && wasMinimised) {
-        restoreProgram();
-    }
-    following = false;
+    CScreenStack::program().windowStateChanged(*this, (change->oldState() & Qt::WindowMinimized) != 0);
 }
 
 void CMainDialog::keyPressEvent(QKeyEvent* event)

@@ -3,7 +3,7 @@
 // Base of every screen of the planner: a modal dialog built from a dialog template, laid out
 // from the 640 x 480 design grid onto the display, painted over its background picture, with a
 // hint line along the bottom. Screens stack (each names the screen that opened it), and the
-// stack minimises, restores and quits as one application window.
+// stack (CScreenStack) minimises, restores and quits as one application window.
 
 #include "CTemplateLayout.h"
 #include "ControlRoles.h"
@@ -15,10 +15,10 @@
 #include <QRect>
 #include <QSize>
 
-#include <array>
 #include <span>
 #include <string>
 
+class CPlannerContext;
 class QMenuBar;
 class QPainter;
 
@@ -28,8 +28,11 @@ class CMainDialog : public QDialog {
 public:
     // Builds the screen from dialogTemplate (null: a screen without a template) over
     // parentScreen (null for the first screen). fullScreen: the screen covers the display; else
-    // it is a popup placed by its template. The subclass then sets its picture and help index.
-    CMainDialog(const DialogTemplate* dialogTemplate, CMainDialog* parentScreen, bool fullScreen);
+    // it is a popup placed by its template. context: what the screen works on; null takes the
+    // parent screen's (none before the planner has one, as for messages at start-up). The
+    // subclass then sets its picture and help index.
+    CMainDialog(const DialogTemplate* dialogTemplate, CMainDialog* parentScreen, bool fullScreen,
+                CPlannerContext* context = nullptr);
     ~CMainDialog() override;
 
     // --- Operations screens override -----------------------------------------------------------
@@ -123,7 +126,9 @@ public:
     const DialogTemplate* dialogTemplate() const { return template_; }
     bool runsFullScreen() const { return fullScreen_; }
     CMainDialog* parentScreen() const { return parentScreen_; }
-    CMainDialog* childScreen(int slot) const { return children_[static_cast<size_t>(slot)]; }
+    // The program's context this screen works in, or null.
+    CPlannerContext* context() const { return context_; }
+    CMainDialog* childScreen(int slot) const;
     bool closePermitted() const { return closePermitted_; }
     void setClosePermitted(bool permitted) { closePermitted_ = permitted; }
     bool artDrawnDirectly() const { return artDrawnDirectly_; }
@@ -173,14 +178,10 @@ private:
     void showHintText(const QString& text);
     QImage composeBackground(QSize size);
     QSize clientSize() const;
-    void recordChild(CMainDialog* child);
-    void forgetChild(CMainDialog* child);
-    void afterClose();
-    void restoreProgram();
 
     const DialogTemplate* template_;
     QPointer<CMainDialog> parentScreen_;
-    std::array<QPointer<CMainDialog>, 2> children_;
+    CPlannerContext* context_;
     QMenuBar* menuBar_ = nullptr;
     bool fullScreen_;
     bool closePermitted_ = true;

@@ -1,12 +1,11 @@
 #include "CMsgDlg.h"
 
-#include "CDisplay.h"
 #include "CSharedFonts.h"
 #include "ControlIds.h"
 #include "ControlRoles.h"
 #include "PlannerText.h"
 
-#include "platform/Registry.h"
+#include "CPlannerContext.h"
 #include "settings/CSettings.h"
 
 #include <QAbstractButton>
@@ -102,24 +101,23 @@ const DialogTemplate& CMsgDlg::templateFor(unsigned style)
 void CMsgDlg::onInitDialog()
 {
     CMainDialog::onInitDialog();
-    const int h = CDisplay::size().height();
     if (QWidget* title = control(kTitleControl)) {
-        title->setFont(CSharedFonts::decorative(h * 50 / 480));
+        title->setFont(CSharedFonts::decorative(50));
         setControlText(title, title_);
     }
     if (QWidget* text = control(kMessageControl)) {
-        text->setFont(CSharedFonts::make(QStringLiteral("Garrison Sans"), h * 17 / 480, 400));
+        text->setFont(CSharedFonts::text(17));
         setControlText(text, message_);
         if (auto* label = qobject_cast<QLabel*>(text)) {
             label->setAlignment(Qt::AlignCenter);
         }
     }
     if (QWidget* box = control(kCheckBoxControl)) {
-        box->setFont(CSharedFonts::make(QStringLiteral("Garrison Sans"), h * 12 / 480, 400));
-        box->setVisible((options_ & MessageOption::kDontAskAgain) != 0);
+        box->setFont(CSharedFonts::text(12));
+        box->setVisible(offersDontAskAgain());
     }
     const std::vector<int> shown = buttonsOf(style_);
-    const QFont buttonFont = CSharedFonts::make(QStringLiteral("Garrison Sans"), h * 15 / 480, 400);
+    const QFont buttonFont = CSharedFonts::text(15);
     for (int id : kButtonOrder) {
         if (QWidget* button = control(id)) {
             button->setFont(buttonFont);
@@ -162,7 +160,14 @@ std::vector<int> CMsgDlg::shownButtons() const
 
 bool CMsgDlg::checkBoxShown() const
 {
-    return control(kCheckBoxControl) != nullptr && (options_ & MessageOption::kDontAskAgain) != 0;
+    return control(kCheckBoxControl) != nullptr && offersDontAskAgain();
+}
+
+// The answer is kept in the settings: a box shown before the program has its context (at
+// start-up) has nowhere to keep it and does not offer the check box.
+bool CMsgDlg::offersDontAskAgain() const
+{
+    return (options_ & MessageOption::kDontAskAgain) != 0 && context() != nullptr;
 }
 
 bool CMsgDlg::acceptsEscape() const
@@ -215,6 +220,5 @@ void CMsgDlg::setTicked(bool ticked)
 
 void CMsgDlg::writeDontAskAgain()
 {
-    CSettings settings{platform::Registry(platform::Registry::defaultFilePath())};
-    settings.writeNumber(settings::kQueryBdayAnniv, 0);
+    context()->settings().writeNumber(settings::kQueryBdayAnniv, 0);
 }

@@ -42,6 +42,7 @@ public:
 
 private:
     void placeButtons();
+    bool offersDontAskAgain() const;
     void setTicked(bool ticked);
     void writeDontAskAgain();
 

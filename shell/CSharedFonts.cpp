@@ -34,6 +34,14 @@ constexpr std::array<FontSpec, CSharedFonts::kCount> kSpecs{{
 
 bool created = false;
 
+const char* const kTextFace = "Garrison Sans";
+
+// A character height on the 480-line design grid -> pixels on the display.
+int displayPixels(int designHeight)
+{
+    return CDisplay::size().height() * designHeight / 480;
+}
+
 } // namespace
 
 std::array<QFont, CSharedFonts::kCount>& CSharedFonts::fonts()
@@ -93,14 +101,25 @@ QString CSharedFonts::installedFace(const QString& wanted)
     return QStringLiteral("Arial");
 }
 
-QFont CSharedFonts::decorative(int pixelHeight)
+QFont CSharedFonts::decorative(int designHeight)
 {
+    const int pixelHeight = displayPixels(designHeight);
     for (const char* face : {"Jewels", "Z003", "URW Chancery L"}) {
         if (QFontDatabase::hasFamily(QString::fromLatin1(face))) {
-            return make(QString::fromLatin1(face), pixelHeight, 400);
+            return make(QString::fromLatin1(face), pixelHeight, kNormal);
         }
     }
-    return make(QStringLiteral("Arial"), pixelHeight, 400);
+    return make(QStringLiteral("Arial"), pixelHeight, kNormal);
+}
+
+QFont CSharedFonts::text(int designHeight, int weight)
+{
+    return textOfPixels(displayPixels(designHeight), weight);
+}
+
+QFont CSharedFonts::textOfPixels(int pixelHeight, int weight)
+{
+    return make(QString::fromLatin1(kTextFace), pixelHeight, weight);
 }
 
 QFont CSharedFonts::make(const QString& face, int pixelHeight, int weight)

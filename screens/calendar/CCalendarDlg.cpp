@@ -24,6 +24,7 @@
 #include "MenuCommands.h"
 #include "MessageBox.h"
 #include "Picture.h"
+#include "ScreenColours.h"
 #include "settings/CSettings.h"
 
 #include <QApplication>
@@ -39,9 +40,6 @@
 namespace m = ids::month;
 
 namespace {
-
-const QString kFace = QStringLiteral("Garrison Sans");
-const QColor kDetailsBackground(251, 241, 226);
 
 constexpr int kDetailsFor = 5426;
 constexpr int kArrowReleased = CArrowButton::kReleasedNotification;
@@ -81,8 +79,8 @@ void setTextIfChanged(QWidget* control, const QString& value)
 } // namespace
 
 CCalendarDlg::CCalendarDlg(CPlannerContext& context, CMainDialog* parentScreen)
-    : CMainDialog(&calendarTemplate(), parentScreen, true), context_(context), position_(today().month, today().year),
-      selectedDay_(today().day), shownToday_(todayJulian()),
+    : CMainDialog(&calendarTemplate(), parentScreen, true, &context), context_(context),
+      position_(today().month, today().year), selectedDay_(today().day), shownToday_(todayJulian()),
       grid_(std::make_unique<CMonthGrid>(context.notes(), context.calendar())), details_(context)
 {
     setPictureId(kPicture);
@@ -136,7 +134,7 @@ void CCalendarDlg::setUpControls()
     for (int id = m::kFirstMonthButton; id <= m::kLastMonthButton; ++id) {
         if (auto* button = controlAs<CStateButton>(id)) {
             button->setPictures(10069, 10068);
-            button->setFont(CSharedFonts::font(12));
+            button->setFont(CSharedFonts::font(CSharedFonts::kSmallBold));
         }
         const ControlHint monthHint{id, 4023};
         setHints({&monthHint, 1});
@@ -149,7 +147,7 @@ void CCalendarDlg::setUpControls()
     setHints(kHints);
     if (CNoteListBox* list = detailsList()) {
         list->setFont(listFont_);
-        list->setBackgroundColour(kDetailsBackground);
+        list->setBackgroundColour(colours::kNoteBackground);
         connect(list, &QListWidget::currentRowChanged, this, &CCalendarDlg::pickLine);
     }
     auto* holder = controlAs<CMyEdit>(m::kDetailsText);
@@ -162,7 +160,7 @@ void CCalendarDlg::setUpControls()
         note->setEdit(holder);
     }
     for (const int id : {m::kAddNote, m::kOptions, m::kPrint, m::kAddressBook}) {
-        control(id)->setFont(CSharedFonts::font(4));
+        control(id)->setFont(CSharedFonts::font(CSharedFonts::kStandardButtons));
     }
     control(m::kOpenNote)->installEventFilter(this);
 }
@@ -170,11 +168,9 @@ void CCalendarDlg::setUpControls()
 // Sizes are character heights in fractions of the screen's height H (and width W).
 void CCalendarDlg::createFonts()
 {
-    const QSize screen = CDisplay::size();
-    const int h = screen.height();
-    listFont_ = CSharedFonts::make(kFace, h * 11 / 480, 400);
-    titleFont_ = CSharedFonts::make(kFace, h * 16 / 480, 0);
-    noteFont_ = CSharedFonts::make(kFace, screen.width() == 640 ? h * 10 / 480 : h * 9 / 480, 400);
+    listFont_ = CSharedFonts::text(11);
+    titleFont_ = CSharedFonts::text(16, 0);
+    noteFont_ = CSharedFonts::text(CDisplay::size().width() == 640 ? 10 : 9);
 }
 
 void CCalendarDlg::layOutGrid()
@@ -515,6 +511,23 @@ QRect CCalendarDlg::detailsNoteArea() const
     return rectOf(m::kOpenNote);
 }
 
+const CDayLists& CCalendarDlg::dayLists()
+{
+    rebuildDayLists();
+    return grid_->lists();
+}
+
+// Working out a month's lists can take a moment with many notes: the user sees the wait cursor.
+void CCalendarDlg::rebuildDayLists()
+{
+    if (!grid_->listsStale()) {
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    grid_->lists();
+    QApplication::restoreOverrideCursor();
+}
+
 void CCalendarDlg::paintEvent(QPaintEvent* event)
 {
     if (CScreens::paintSuppressed() || CScreens::quitRequested()) {
@@ -527,6 +540,7 @@ void CCalendarDlg::paintEvent(QPaintEvent* event)
     } else {
         const bool gridDrawn = event->region().intersects(grid_->gridRect());
         if (gridDrawn) {
+            rebuildDayLists();
             grid_->Draw(painter);
         }
         if (gridDrawn || event->region().intersects(neighbourBand())) {

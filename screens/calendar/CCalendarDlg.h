@@ -54,8 +54,8 @@ public:
     int selectedListIndex() const { return selectedListIndex_; }
     const CDayDetails& details() const { return details_; }
     const CMonthGrid& grid() const { return *grid_; }
-    // The grid's day lists of the month shown, rebuilt first when stale.
-    const CDayLists& dayLists() { return grid_->lists(); }
+    // The grid's day lists of the month shown, rebuilt first (under the wait cursor) when stale.
+    const CDayLists& dayLists();
     // Where the neighbour months and the Details note's paper lie, in window coordinates.
     QRect neighbourBand() const;
     QRect detailsNoteArea() const;
@@ -83,6 +83,7 @@ private:
     void updateArrows();
     bool arrowHeld() const;
     void finishPendingPaint();
+    void rebuildDayLists();
     void invalidateGrid(const QRegion& region);
     void setDetailsTitle(int day);
     void pickLine(int row);

@@ -13,6 +13,7 @@
 #include "MenuCommands.h"
 #include "Picture.h"
 #include "SaveChangesQuestion.h"
+#include "ScreenColours.h"
 #include "TextCompare.h"
 #include "settings/CSettings.h"
 
@@ -31,7 +32,6 @@ namespace {
 constexpr int kReminderIcon = 10040;
 constexpr int kBirthdayIcon = 10042;
 constexpr int kAnniversaryIcon = 10043;
-const QColor kListBackground(222, 227, 231);
 
 constexpr std::array kHints{
     ControlHint{o::kHolidayList, 4073},   ControlHint{o::kSelectAll, 4077},     ControlHint{o::kUnselectAll, 4078},
@@ -50,7 +50,7 @@ bool offered(const CReminder& note)
 } // namespace
 
 CDisplayOptionsDlg::CDisplayOptionsDlg(CPlannerContext& context, CCalendarDlg& calendar)
-    : CMainDialog(&displayOptionsTemplate(), &calendar, true), context_(context), calendar_(calendar),
+    : CMainDialog(&displayOptionsTemplate(), &calendar, true, &context), context_(context), calendar_(calendar),
       switches_(calendar.displaySwitches())
 {
     setPictureId(kPicture);
@@ -62,18 +62,18 @@ void CDisplayOptionsDlg::onInitDialog()
     setHints(kHints);
     if (COwnerDrawListBox* list = holidayList()) {
         list->setMarkStyle(COwnerDrawListBox::MarkStyle::Check);
-        list->setBackgroundColour(kListBackground);
-        list->setFont(CSharedFonts::font(8));
+        list->setBackgroundColour(colours::kHolidayListBackground);
+        list->setFont(CSharedFonts::font(CSharedFonts::kListBox));
         connect(list, &QListWidget::itemSelectionChanged, this, [this] { changed_ = changed_ || !filling_; });
     }
     for (const int id : {o::kHolidaysCaption, o::kIconsCaption}) {
-        control(id)->setFont(CSharedFonts::font(1));
+        control(id)->setFont(CSharedFonts::font(CSharedFonts::kTitle));
     }
     for (const int id : {o::kReminderIcons, o::kBirthdayIcons, o::kAnniversaryIcons}) {
-        control(id)->setFont(CSharedFonts::font(2));
+        control(id)->setFont(CSharedFonts::font(CSharedFonts::kText));
     }
     for (const int id : {o::kSelectAll, o::kUnselectAll, ids::kOk, ids::kCancel}) {
-        control(id)->setFont(CSharedFonts::font(4));
+        control(id)->setFont(CSharedFonts::font(CSharedFonts::kStandardButtons));
     }
     setupStandardButtons(true);
     layoutControls(true);

@@ -1,6 +1,5 @@
 #include "CMsgRepeatNoteDlg.h"
 
-#include "CDisplay.h"
 #include "CSharedFonts.h"
 #include "ControlIds.h"
 
@@ -57,16 +56,15 @@ const DialogTemplate& CMsgRepeatNoteDlg::dialogTemplate151()
 void CMsgRepeatNoteDlg::onInitDialog()
 {
     CMainDialog::onInitDialog();
-    const int h = CDisplay::size().height();
     if (auto* title = qobject_cast<QLabel*>(control(kTitleControl))) {
-        title->setFont(CSharedFonts::decorative(h * 50 / 480));
+        title->setFont(CSharedFonts::decorative(50));
     }
     if (auto* message = qobject_cast<QLabel*>(control(kMessageControl))) {
-        message->setFont(CSharedFonts::make(QStringLiteral("Garrison Sans"), h * 17 / 480, 400));
+        message->setFont(CSharedFonts::text(17));
         message->setWordWrap(true);
         message->setAlignment(Qt::AlignCenter);
     }
-    const QFont buttonFont = CSharedFonts::make(QStringLiteral("Garrison Sans"), h * 12 / 480, 400);
+    const QFont buttonFont = CSharedFonts::text(12);
     for (int id : {kTodayOnly, kThisDateForward, kIgnoreChangesButton, static_cast<int>(ids::kCancel)}) {
         if (QWidget* button = control(id)) {
             button->setFont(buttonFont);

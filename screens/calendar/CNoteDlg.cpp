@@ -2,7 +2,6 @@
 
 #include "CArrowButton.h"
 #include "CCommandTable.h"
-#include "CDisplay.h"
 #include "CEvent.h"
 #include "CMetaButton.h"
 #include "CMsgRepeatNoteDlg.h"
@@ -26,6 +25,7 @@
 #include "NoteTemplate.h"
 #include "PlannerStrings.h"
 #include "SaveChangesQuestion.h"
+#include "ScreenColours.h"
 #include "settings/CSettings.h"
 
 #include <QApplication>
@@ -49,7 +49,6 @@ constexpr int kNoSubjectOnQuit = 5422;
 constexpr std::array kBirthdayWords{5436, 5437, 5438};
 constexpr int kSubjectLimit = 64;
 constexpr int kMessageLimit = 512;
-const QColor kEditBackground(251, 241, 226);
 
 constexpr std::array kHints{
     ControlHint{n::kSubject, 4040},     ControlHint{n::kMessage, 4041},      ControlHint{n::kAddressBook, 4042},
@@ -76,8 +75,8 @@ std::string writtenDate(int32_t jdn)
 } // namespace
 
 CNoteDlg::CNoteDlg(CPlannerContext& context, CMainDialog* parent, CReminder& record, bool existing, const Date& opened)
-    : CMainDialog(&noteTemplate(), parent, true), context_(context), record_(record), copy_(CNoteDraft::open(record)),
-      existing_(existing), opened_(opened)
+    : CMainDialog(&noteTemplate(), parent, true, &context), context_(context), record_(record),
+      copy_(CNoteDraft::open(record)), existing_(existing), opened_(opened)
 {
     setPictureId(kPicture);
 }
@@ -151,17 +150,16 @@ void CNoteDlg::updateEditCommands()
 void CNoteDlg::setupControls()
 {
     setHints(kHints);
-    const QFont textFont =
-        CSharedFonts::make(QStringLiteral("Garrison Sans"), CDisplay::size().height() * 12 / 480, 400);
+    const QFont textFont = CSharedFonts::text(12);
     for (const int id :
          {n::kDateLine, n::kSubjectCaption, n::kSubject, n::kMessageCaption, n::kMessage, n::kPeople, n::kRepeatText,
           n::kEntryNotice, n::kRemindMe, n::kFor, n::kDays, n::kDaysBefore, n::kKeepCaption, n::kDeleteCaption}) {
         control(id)->setFont(textFont);
     }
-    control(n::kTitle)->setFont(CSharedFonts::font(1));
+    control(n::kTitle)->setFont(CSharedFonts::font(CSharedFonts::kTitle));
     for (const int id : {n::kSubject, n::kMessage, n::kPeople}) {
         if (auto* edit = controlAs<CMyEdit>(id)) {
-            edit->setBackgroundColour(kEditBackground);
+            edit->setBackgroundColour(colours::kNoteBackground);
         }
     }
     controlAs<CMyEdit>(n::kSubject)->setLimit(kSubjectLimit);

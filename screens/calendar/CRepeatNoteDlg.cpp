@@ -1,7 +1,6 @@
 #include "CRepeatNoteDlg.h"
 
 #include "CArrowButton.h"
-#include "CDisplay.h"
 #include "CEvent.h"
 #include "COwnerDrawListBox.h"
 #include "CPlannerContext.h"
@@ -20,6 +19,7 @@
 #include "RepeatNoteIds.h"
 #include "RepeatNoteTemplate.h"
 #include "SaveChangesQuestion.h"
+#include "ScreenColours.h"
 
 #include <array>
 
@@ -31,7 +31,6 @@ constexpr int kSelectHoliday = 5296;
 constexpr int kLeapDay = 5420;
 constexpr int kShortMonths = 5421;
 constexpr int kPluralEnding = 5276;
-const QColor kListBackground(222, 227, 231);
 
 constexpr std::array kHints{
     ControlHint{r::kHolidayList, 4055}, ControlHint{ids::kOk, 4011},     ControlHint{ids::kCancel, 4016},
@@ -60,7 +59,7 @@ int buttonOfType(int repeatType)
 
 CRepeatNoteDlg::CRepeatNoteDlg(CPlannerContext& context, CMainDialog* parent, const CReminder& record, CReminder& copy,
                                const Date& opened)
-    : CMainDialog(&repeatNoteTemplate(), parent, true), context_(context), record_(record), copy_(copy),
+    : CMainDialog(&repeatNoteTemplate(), parent, true, &context), context_(context), record_(record), copy_(copy),
       opened_(opened), start_(toJulian(opened))
 {
     setPictureId(kPicture);
@@ -91,8 +90,7 @@ void CRepeatNoteDlg::onInitDialog()
 
 void CRepeatNoteDlg::setupControls()
 {
-    const QFont textFont =
-        CSharedFonts::make(QStringLiteral("Garrison Sans"), CDisplay::size().height() * 12 / 480, 400);
+    const QFont textFont = CSharedFonts::text(12);
     for (const int id : {r::kMonthBack, r::kDayBack, r::kYearBack, r::kCountBack}) {
         controlAs<CArrowButton>(id)->setDirection(CArrowButton::Left);
     }
@@ -108,19 +106,19 @@ void CRepeatNoteDlg::setupControls()
     }
     for (const int id :
          {r::kYearlyCaption, r::kMonthlyCaption, r::kWeeklyCaption, r::kHolidayCaption, r::kStopCaption}) {
-        control(id)->setFont(CSharedFonts::font(1));
+        control(id)->setFont(CSharedFonts::font(CSharedFonts::kTitle));
     }
     for (const int id :
          {r::kNoStop, r::kStopDate, r::kDuration, r::kStopMonth, r::kStopDay, r::kStopYear, r::kCount, r::kUnit}) {
         control(id)->setFont(textFont);
     }
     for (const int id : {ids::kOk, ids::kCancel}) {
-        control(id)->setFont(CSharedFonts::font(4));
+        control(id)->setFont(CSharedFonts::font(CSharedFonts::kStandardButtons));
     }
     if (COwnerDrawListBox* list = holidayList()) {
         list->setMarkStyle(COwnerDrawListBox::MarkStyle::Radio);
-        list->setBackgroundColour(kListBackground);
-        list->setFont(CSharedFonts::font(8));
+        list->setBackgroundColour(colours::kHolidayListBackground);
+        list->setFont(CSharedFonts::font(CSharedFonts::kListBox));
         connect(list, &QListWidget::itemClicked, this, [this] { changed_ = true; });
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ControlRoles.h"
+#include "ScreenColours.h"
 
 #include <QColor>
 #include <QPlainTextEdit>
@@ -18,7 +19,7 @@ class CArrowButton;
 class CMyEdit : public QPlainTextEdit, public HintSource {
     Q_OBJECT
 public:
-    static constexpr QColor kDefaultBackground{0xDE, 0xE4, 0xE7};
+    static constexpr QColor kDefaultBackground = colours::kFieldBackground;
 
     explicit CMyEdit(QWidget* parent = nullptr, bool multiLine = false);
 

@@ -20,7 +20,7 @@ const QFont& CNoteListBox::headingFont()
 {
     if (!headingFontMade_) {
         const int pixels = static_cast<int>(CDisplay::fullScreenSize().height() * kHeadingFontRatio);
-        headingFont_ = CSharedFonts::make(QStringLiteral("Garrison Sans"), pixels, 400);
+        headingFont_ = CSharedFonts::textOfPixels(pixels);
         headingFont_.setUnderline(true);
         headingFontMade_ = true;
     }

@@ -2,6 +2,7 @@
 
 #include "CListArrowButton.h"
 #include "ControlRoles.h"
+#include "ScreenColours.h"
 
 #include <QColor>
 #include <QListWidget>
@@ -16,7 +17,7 @@ class COwnerDrawListBox : public QListWidget, public HintSource {
 public:
     enum class MarkStyle { Check = 0, Radio = 1 };
 
-    static constexpr QColor kDefaultBackground{0xDE, 0xE4, 0xE7};
+    static constexpr QColor kDefaultBackground = colours::kFieldBackground;
 
     explicit COwnerDrawListBox(QWidget* parent = nullptr);
     ~COwnerDrawListBox() override;

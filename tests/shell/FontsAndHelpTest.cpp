@@ -1,8 +1,13 @@
 #include "CApplicationActions.h"
 #include "CHelpWindow.h"
 #include "CMainDialog.h"
+#include "CPlannerContext.h"
 #include "CSharedFonts.h"
+#include "HolidayTables.h"
 #include "ShellTestApp.h"
+
+#include "platform/Registry.h"
+#include "settings/CSettings.h"
 
 #include <QFile>
 #include <QFontDatabase>
@@ -71,6 +76,29 @@ TEST(Help, OpensThePlannerHelpAtTheScreensContext)
     EXPECT_EQ(CHelpWindow::current()->contextId(), 11);
     CHelpWindow::closeHelp();
     CApplicationActions::install(nullptr);
+}
+
+// Without the application's answer, help takes the help folder from the settings of the
+// program's context, which a popup shares with the screen it was opened over.
+TEST(Help, TakesTheHelpFolderFromTheSettingsOfTheContext)
+{
+    shellTestApp();
+    TempFolder folder;
+    platform::Registry registry(folder.file("registry.reg"));
+    const platform::RegistryKeyPath key = CSettings::sectionKey(settings::kHelpPath.section);
+    ASSERT_TRUE(registry.createKey(key));
+    ASSERT_TRUE(registry.setString(key, settings::kHelpPath.name, ALMANORA_HELP_FOLDER "/"));
+    CSettings settings(registry);
+    CDataModel model;
+    HolidayTables tables;
+    CPlannerContext context(model, tables, settings, {});
+    CMainDialog screen(nullptr, nullptr, true, &context);
+    CMainDialog popup(nullptr, &screen, false);
+    EXPECT_EQ(popup.context(), &context);
+    popup.openHelp();
+    ASSERT_NE(CHelpWindow::current(), nullptr);
+    EXPECT_EQ(CHelpWindow::current()->helpFile(), QStringLiteral(ALMANORA_HELP_FOLDER "/planner.hlp"));
+    CHelpWindow::closeHelp();
 }
 
 } // namespace

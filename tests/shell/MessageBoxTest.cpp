@@ -1,5 +1,7 @@
 #include "MessageBox.h"
 #include "CMsgDlg.h"
+#include "CPlannerContext.h"
+#include "HolidayTables.h"
 #include "ShellTestApp.h"
 
 #include "platform/Registry.h"
@@ -9,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 class MessageBoxTest : public ::testing::Test {
@@ -16,6 +20,7 @@ protected:
     void SetUp() override
     {
         shellTestApp();
+        owner = std::make_unique<CMainDialog>(nullptr, nullptr, true, &context);
         std::remove(shellTestRegistry().c_str());
         setMessageResponder([this](const MessageRequest& request) {
             requests.push_back(request);
@@ -32,6 +37,12 @@ protected:
 
     std::vector<MessageRequest> requests;
     MessageReply reply;
+    // The screen a box is shown over, and the context whose settings keep the box's answer.
+    CDataModel model;
+    HolidayTables tables;
+    CSettings programSettings{platform::Registry(shellTestRegistry())};
+    CPlannerContext context{model, tables, programSettings, {}};
+    std::unique_ptr<CMainDialog> owner;
 };
 
 // Errors (5300-5399) are titled "Oops!", everything else "Notice".
@@ -82,17 +93,27 @@ TEST_F(MessageBoxTest, CheckBoxWritesQueryBdayAnnivWithYesOrNo)
     for (int answer : {MessageResult::kYes, MessageResult::kNo}) {
         std::remove(shellTestRegistry().c_str());
         reply = {answer, true};
-        EXPECT_EQ(ShowMessage(nullptr, 5279, MessageStyle::kYesNo, MessageOption::kDontAskAgain), answer);
+        EXPECT_EQ(ShowMessage(owner.get(), 5279, MessageStyle::kYesNo, MessageOption::kDontAskAgain), answer);
         EXPECT_TRUE(requests.back().checkBoxShown);
         EXPECT_EQ(queryBdayAnniv(), 0u) << answer;
     }
     std::remove(shellTestRegistry().c_str());
     reply = {MessageResult::kYes, false};
-    ShowMessage(nullptr, 5279, MessageStyle::kYesNo, MessageOption::kDontAskAgain);
+    ShowMessage(owner.get(), 5279, MessageStyle::kYesNo, MessageOption::kDontAskAgain);
     EXPECT_EQ(queryBdayAnniv(), 1u);
     // Without the option there is no check box to tick.
     reply = {MessageResult::kYes, true};
-    ShowMessage(nullptr, 5279, MessageStyle::kYesNo);
+    ShowMessage(owner.get(), 5279, MessageStyle::kYesNo);
+    EXPECT_FALSE(requests.back().checkBoxShown);
+    EXPECT_EQ(queryBdayAnniv(), 1u);
+}
+
+// A box shown before the program has its context (at start-up) works, but has nowhere to keep
+// the answer and offers no check box.
+TEST_F(MessageBoxTest, WithoutAContextTheCheckBoxIsNotOffered)
+{
+    reply = {MessageResult::kNo, true};
+    EXPECT_EQ(ShowMessage(nullptr, 5279, MessageStyle::kYesNo, MessageOption::kDontAskAgain), MessageResult::kNo);
     EXPECT_FALSE(requests.back().checkBoxShown);
     EXPECT_EQ(queryBdayAnniv(), 1u);
 }

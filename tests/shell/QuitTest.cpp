@@ -162,4 +162,27 @@ TEST_F(Quit, ChildThatRefusesKeepsTheParentOpen)
     EXPECT_EQ(main.childScreen(0), nullptr);
 }
 
+using ScreenStack = Quit;
+
+// Minimising a sub-screen minimises the whole program; restoring the program brings that same
+// sub-screen back to the front, not the main screen that followed it down.
+TEST_F(ScreenStack, MinimisingASubScreenMinimisesTheProgram)
+{
+    RecordingScreen main(nullptr, log);
+    CScreens::setMainScreen(&main);
+    RecordingScreen child(&main, log);
+    main.show();
+    child.show();
+    child.showMinimized();
+    EXPECT_TRUE(main.isMinimized());
+    EXPECT_EQ(CScreens::toReactivate(), &child);
+
+    main.showNormal();
+    EXPECT_FALSE(main.isMinimized());
+    EXPECT_FALSE(child.isMinimized());
+    EXPECT_EQ(CScreens::toReactivate(), &child);
+    child.done(QDialog::Rejected);
+    main.done(QDialog::Rejected);
+}
+
 } // namespace

@@ -21,8 +21,9 @@ struct DataFileKeeping {
     std::function<void()> saveIfModified;
 };
 
-// What the month calendar and the screens it opens work on: the application's data, the rules
-// that date it, and the settings that keep the display choices.
+// What the program's screens work on: the application's data, the rules that date it, and the
+// settings (the display choices, the questions turned off, the help folder). The screen framework
+// reaches the settings through it; the planner makes it once the data file is open.
 class CPlannerContext {
 public:
     // The model, the tables and the settings must outlive the context.
