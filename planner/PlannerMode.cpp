@@ -37,6 +37,14 @@ std::string commandLineOf(int argc, const char* const* argv)
     return line;
 }
 
+std::optional<std::string> fileAfterSwitch(int argc, const char* const* argv)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string_view(argv[i]).find('-') != std::string_view::npos) return std::string(argv[i + 1]);
+    }
+    return std::nullopt;
+}
+
 std::string_view switchOf(PlannerMode mode)
 {
     switch (mode) {

@@ -2,6 +2,7 @@
 
 // The one switch of the planner's command line and the mode it selects.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,10 @@ PlannerMode plannerModeOf(std::string_view commandLine);
 
 // The program's arguments joined by blanks, as the one command line the switch is read from.
 std::string commandLineOf(int argc, const char* const* argv);
+
+// The argument after the one that holds the switch ("planner -i FILE"): the file of the import
+// or export, which then skips its file dialog. Nothing when no argument follows the switch.
+std::optional<std::string> fileAfterSwitch(int argc, const char* const* argv);
 
 // The switch that selects mode, for messages ("-r"); empty for the interactive mode.
 std::string_view switchOf(PlannerMode mode);

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
+#include <string>
+#include <vector>
 
 // Only the first "-" counts, and only the character after it; "-x" is lower case only.
 TEST(PlannerMode, ReadsTheFirstSwitchOnly)
@@ -32,4 +35,22 @@ TEST(PlannerMode, JoinsTheArgumentsIntoOneCommandLine)
     EXPECT_EQ(commandLineOf(4, argv.data()), "/x -s later");
     EXPECT_EQ(commandLineOf(1, argv.data()), "");
     EXPECT_EQ(plannerModeOf(commandLineOf(4, argv.data())), PlannerMode::SilentReminder);
+}
+
+// The file of "-i FILE" and "-e FILE" is the argument after the one holding the first "-".
+TEST(PlannerMode, TakesTheFileAfterTheSwitch)
+{
+    const struct {
+        std::vector<const char*> argv;
+        std::optional<std::string> file;
+    } cases[] = {
+        {{"planner", "-i", "/tmp/contacts.csv"}, "/tmp/contacts.csv"},
+        {{"planner", "-e", "my-list.csv", "later"}, "my-list.csv"},
+        {{"planner", "/x", "-I", "a file.csv"}, "a file.csv"},
+        {{"planner", "-e"}, std::nullopt},
+        {{"planner"}, std::nullopt},
+        {{"planner", "contacts.csv"}, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fileAfterSwitch(static_cast<int>(c.argv.size()), c.argv.data()), c.file) << c.argv.back();
 }

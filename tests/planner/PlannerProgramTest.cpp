@@ -229,7 +229,7 @@ TEST_F(PlannerProgram, MissingHolidayTablesEndTheProgram)
 TEST_F(PlannerProgram, ModesOfLaterIssuesStartNothing)
 {
     install();
-    for (const char* mode : {"-r", "-S", "-i", "-E"}) {
+    for (const char* mode : {"-r", "-S"}) {
         const std::unique_ptr<PlannerProcess> planner = start({mode});
         EXPECT_EQ(planner->waitForExit(60s), 2) << mode;
         EXPECT_NE(planner->standardError().find("is not available yet."), std::string::npos)
