@@ -48,21 +48,23 @@ void CMapColumnsDlg::onInitDialog()
     setFonts();
     if (auto* sample = dynamic_cast<COpaqueStatic*>(control(x::kSampleText)))
         sample->setBackgroundColour(colours::kFieldBackground);
-    for (COwnerDrawListBox* list : {labelList(), assignmentList()}) list->setMarkStyle(COwnerDrawListBox::MarkStyle::Radio);
+    for (COwnerDrawListBox* list : {labelList(), assignmentList()})
+        list->setMarkStyle(COwnerDrawListBox::MarkStyle::Radio);
     if (auto* days = dynamic_cast<CMyEdit*>(control(x::kRemindDays))) {
         days->setLimit(2);
         days->setText(QString::number(options_.reminderDays > 0 ? options_.reminderDays : kDefaultReminderDays));
     }
-    if (auto* remind = dynamic_cast<CheckMark*>(control(x::kRemindCheckBox))) remind->setCheck(options_.reminderDays > 0);
+    if (auto* remind = dynamic_cast<CheckMark*>(control(x::kRemindCheckBox)))
+        remind->setCheck(options_.reminderDays > 0);
     layoutControls(true);
     showMapping();
 }
 
 void CMapColumnsDlg::setFonts()
 {
-    control(x::kMappingTitle)->setFont(CSharedFonts::decorative(36));
+    control(x::kMappingTitle)->setFont(CSharedFonts::decorative(28));
     for (const int id : {x::kPickLabelText, x::kSampleText, x::kRemindText})
-        control(id)->setFont(CSharedFonts::text(15));
+        control(id)->setFont(CSharedFonts::text(14));
     for (const int id : {x::kLabelList, x::kAssignmentList})
         control(id)->setFont(CSharedFonts::font(CSharedFonts::kListBox));
     control(x::kRemindCheckBox)->setFont(CSharedFonts::font(CSharedFonts::kText));
@@ -177,5 +179,6 @@ void CMapColumnsDlg::takeOptions()
     }
     bool number = false;
     const int typed = days->toPlainText().trimmed().toInt(&number);
-    options_.reminderDays = static_cast<uint16_t>(number ? std::clamp(typed, 1, kMostReminderDays) : kDefaultReminderDays);
+    options_.reminderDays =
+        static_cast<uint16_t>(number ? std::clamp(typed, 1, kMostReminderDays) : kDefaultReminderDays);
 }
