@@ -2,7 +2,10 @@
 // answers, the progress window's Cancel, and pictures of the mapping and the duplicate question
 // at 1024 x 768 kept in the build's artefacts folder.
 
+#include "CExchangeFileDialog.h"
 #include "CExchangeQuestionDlg.h"
+#include "CHelpTable.h"
+#include "CHelpWindow.h"
 #include "CImportProgressDlg.h"
 #include "CMapColumnsDlg.h"
 #include "COwnerDrawListBox.h"
@@ -14,11 +17,14 @@
 #include "ExchangeTemplates.h"
 #include "ScreenTestApp.h"
 
-#include <QDir>
 #include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +59,19 @@ QStringList linesOf(const COwnerDrawListBox* list)
 QString sampleShown(const CMapColumnsDlg& dialog)
 {
     return qobject_cast<QLabel*>(dialog.control(x::kSampleText))->text();
+}
+
+const std::string kHelpFolder = ALMANORA_HELP_FOLDER "/";
+
+// The help window shows that file of the help folder, found and at its top.
+void expectHelpShown(const char* file)
+{
+    CHelpWindow* help = CHelpWindow::current();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->helpFile().toStdString(), kHelpFolder + file);
+    EXPECT_EQ(help->contextId(), CHelpTable::kContentsContext);
+    EXPECT_TRUE(help->browser()->toPlainText().contains("Almanora")) << file;
+    help->close();
 }
 
 QString artefact(const char* name)
@@ -159,8 +178,8 @@ TEST(ImportQuestions, TheDuplicateQuestionsFiveAnswers)
         DuplicateAnswer answer = DuplicateAnswer::Yes;
         EXPECT_TRUE(useModal<CExchangeQuestionDlg>([&] { answer = questions.askDuplicate("Ann", "Lee"); },
                                                    [&](CExchangeQuestionDlg& question) {
-                                                       const auto* message = qobject_cast<QLabel*>(
-                                                           question.control(x::kQuestionMessage));
+                                                       const auto* message =
+                                                           qobject_cast<QLabel*>(question.control(x::kQuestionMessage));
                                                        EXPECT_EQ(message->text(),
                                                                  "'Ann Lee' already exists, enter this person anyway?");
                                                        if (button == 0)
@@ -172,11 +191,12 @@ TEST(ImportQuestions, TheDuplicateQuestionsFiveAnswers)
     }
 }
 
-// Label, Data and Cancel answer the label question; Help leaves it open.
+// Label, Data and Cancel answer the label question; Help opens the import's help and leaves the
+// question open.
 TEST(ImportQuestions, TheLabelQuestionsAnswers)
 {
     screenTestApp();
-    CScreenImportQuestions questions("/");
+    CScreenImportQuestions questions(kHelpFolder);
     const std::pair<int, FirstLineAnswer> cases[] = {
         {x::kLabelButton, FirstLineAnswer::Label},
         {x::kDataButton, FirstLineAnswer::Data},
@@ -187,12 +207,45 @@ TEST(ImportQuestions, TheLabelQuestionsAnswers)
         EXPECT_TRUE(useModal<CExchangeQuestionDlg>([&] { answer = questions.askFirstLine("Smith, John", false); },
                                                    [&](CExchangeQuestionDlg& question) {
                                                        click(question.control(ids::kHelpButton));
+                                                       expectHelpShown("plnrimp.hlp");
                                                        EXPECT_TRUE(question.isVisible());
                                                        question.activateWindow();
                                                        click(question.control(button));
                                                    }));
         EXPECT_EQ(answer, expected) << button;
     }
+}
+
+// The file windows: their titles, filters, the name offered for the export, and Help on each.
+TEST(ExchangeFileDialog, TitlesFiltersAndHelp)
+{
+    screenTestApp();
+    using Purpose = CExchangeFileDialog::Purpose;
+    const struct {
+        Purpose purpose;
+        const char* title;
+        const char* helpFile;
+        QFileDialog::AcceptMode mode;
+    } cases[] = {
+        {Purpose::Import, "File Import", "plnrimp.hlp", QFileDialog::AcceptOpen},
+        {Purpose::Export, "File Export", "outwell.hlp", QFileDialog::AcceptSave},
+    };
+    for (const auto& c : cases) {
+        CExchangeFileDialog dialog(c.purpose, "/tmp/", kHelpFolder);
+        EXPECT_EQ(dialog.windowTitle(), c.title);
+        EXPECT_EQ(dialog.acceptMode(), c.mode);
+        EXPECT_EQ(dialog.nameFilters(), QStringList({"Comma Separated (*.csv)", "All Files (*)"}));
+        EXPECT_EQ(dialog.directory().absolutePath(), "/tmp");
+        auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        ASSERT_NE(buttons, nullptr);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        click(buttons->button(QDialogButtonBox::Help));
+        expectHelpShown(c.helpFile);
+        dialog.reject();
+    }
+    CExchangeFileDialog exportDialog(Purpose::Export, "/tmp/", kHelpFolder);
+    EXPECT_TRUE(exportDialog.selectedFiles().value(0).endsWith("/planner.csv"));
 }
 
 // The progress window's Cancel stops the import at its next report.
@@ -210,10 +263,9 @@ TEST(ImportQuestions, TheProgressWindowsCancelStopsTheImport)
 TEST(Screenshots, MappingAndDuplicateQuestionAt1024x768)
 {
     screenTestApp();
-    const std::vector<std::string> header{"First Name", "Middle Name", "Last Name", "Nickname",
-                                          "Birthday",   "Notes",       "E-mail 1 - Value",
-                                          "Phone 1 - Value", "Address 1 - Street", "Address 1 - City",
-                                          "Favourite Colour"};
+    const std::vector<std::string> header{
+        "First Name",       "Middle Name",     "Last Name",          "Nickname",         "Birthday",        "Notes",
+        "E-mail 1 - Value", "Phone 1 - Value", "Address 1 - Street", "Address 1 - City", "Favourite Colour"};
     CColumnMapping mapping(header, matchColumns(header));
     ImportOptions options;
     CMapColumnsDlg dialog(mapping, options);
