@@ -3,25 +3,19 @@
 // standard error), the offscreen display.
 
 #include "PlannerProcess.h"
+#include "PrivateInstall.h"
 
 #include "CDataModel.h"
 #include "DataFileReader.h"
 #include "Dates.h"
 #include "PersonDateParser.h"
-#include "platform/Registry.h"
-#include "settings/CSettings.h"
-#include "settings/SettingNames.h"
-#include "tests/support/FileText.h"
-#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <optional>
-#include <sys/stat.h>
 
 using namespace std::chrono_literals;
 
@@ -40,33 +34,16 @@ struct ExpectedPerson {
     int birthDay;
 };
 
-class ExchangeModes : public ::testing::Test {
+class ExchangeModes : public ::testing::Test, protected PrivateInstall {
 protected:
-    void SetUp() override
-    {
-        std::filesystem::create_directories(runtime);
-        ::chmod(runtime.c_str(), 0700);
-        std::filesystem::create_directories(data);
-        setString(settings::kInstallPath, PLANNER_FOLDER);
-        setString(settings::kDataPath, data);
-        setString(settings::kHelpPath, temp.file("help"));
-    }
-
-    void setString(const StringSetting& setting, const std::string& value)
-    {
-        platform::Registry registry(registryPath);
-        ASSERT_TRUE(registry.createKey(CSettings::sectionKey(setting.section)));
-        ASSERT_TRUE(registry.setString(CSettings::sectionKey(setting.section), setting.name, value));
-    }
+    void SetUp() override { installIn(PLANNER_FOLDER); }
 
     // Runs the planner to its end with every message answered by answer; its exit code.
     std::optional<int> run(const std::vector<std::string>& arguments, const std::string& answer = "ok")
     {
-        PlannerProcess planner(kPlanner, arguments,
-                               {"XDG_RUNTIME_DIR=" + runtime, "ALMANORA_REGISTRY=" + registryPath,
-                                "ALMANORA_WININI=" + temp.file("win.ini"), "XDG_CONFIG_HOME=" + temp.file("config"),
-                                "ALMANORA_MESSAGE_ANSWER=" + answer, "QT_QPA_PLATFORM=offscreen"},
-                               temp.file("stderr-" + std::to_string(++runs)));
+        std::vector<std::string> environment = privateEnvironment();
+        environment.insert(environment.end(), {"ALMANORA_MESSAGE_ANSWER=" + answer, "QT_QPA_PLATFORM=offscreen"});
+        PlannerProcess planner(kPlanner, arguments, environment, temp.file("stderr-" + std::to_string(++runs)));
         const std::optional<int> exitCode = planner.waitForExit(60s);
         told = planner.standardError();
         return exitCode;
@@ -91,10 +68,6 @@ protected:
         return nullptr;
     }
 
-    TempFolder temp;
-    std::string runtime = temp.file("runtime");
-    std::string registryPath = temp.file("registry.reg");
-    std::string data = temp.file("data");
     std::string told; // the last run's standard error
     int runs = 0;
 };
