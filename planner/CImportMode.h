@@ -19,8 +19,8 @@ class CImportQuestions;
 // summary and one save of the data file when anyone was taken.
 class CImportMode {
 public:
-    CImportMode(CDataModel& model, CDataFile& dataFile, platform::UserMessages& messages,
-                CImportQuestions& questions, const InstallFolders& folders);
+    CImportMode(CDataModel& model, CDataFile& dataFile, platform::UserMessages& messages, CImportQuestions& questions,
+                const InstallFolders& folders);
 
     // file: the file named on the command line; it skips the file window, and a refusal ends
     // the run.

@@ -71,7 +71,16 @@ bool showsPlannerScreens(PlannerMode mode)
     return mode != PlannerMode::Import && mode != PlannerMode::Export && mode != PlannerMode::Prepare;
 }
 
-bool showsAnyScreen(PlannerMode mode)
+bool showsAnyScreen(PlannerMode mode, bool fileNamed, bool answersThemselves)
 {
-    return mode != PlannerMode::Prepare;
+    switch (mode) {
+    case PlannerMode::Prepare:
+        return false;
+    case PlannerMode::Export:
+        return !fileNamed;
+    case PlannerMode::Import:
+        return !(fileNamed && answersThemselves);
+    default:
+        return true;
+    }
 }

@@ -35,5 +35,7 @@ std::string_view switchOf(PlannerMode mode);
 // use the system message box.
 bool showsPlannerScreens(PlannerMode mode);
 
-// Whether the mode shows any window at all, the system message box aside: all but "-x".
-bool showsAnyScreen(PlannerMode mode);
+// Whether the run shows any window at all, the system message box aside: all modes but "-x",
+// except an export to a file named on the command line (fileNamed), and an import of one while
+// message boxes answer themselves (answersThemselves), which ask nobody anything.
+bool showsAnyScreen(PlannerMode mode, bool fileNamed, bool answersThemselves);

@@ -151,6 +151,26 @@ TEST_F(ExchangeModes, TheExportIsReadBackByAnotherReader)
                     "Ann|Lee|\n");
 }
 
+// Scripts run on machines without a display: the export to a named file and the unattended
+// import of one need none, their messages going to standard error.
+TEST_F(ExchangeModes, NamedFilesNeedNoDisplay)
+{
+    const std::vector<std::string> noDisplay{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+    std::vector<std::string> environment = privateEnvironment();
+    environment.push_back("ALMANORA_MESSAGE_ANSWER=ok");
+    PlannerProcess import(kPlanner, {"-i", kFixtures + "/thunderbird.csv"}, environment, temp.file("import.err"),
+                          noDisplay);
+    EXPECT_EQ(import.waitForExit(60s), 0) << import.standardError();
+
+    const std::string exported = temp.file("out.csv");
+    std::vector<std::string> nobodyToAnswer = noDisplay;
+    nobodyToAnswer.push_back("ALMANORA_MESSAGE_ANSWER");
+    PlannerProcess exportRun(kPlanner, {"-e", exported}, privateEnvironment(), temp.file("export.err"), nobodyToAnswer);
+    EXPECT_EQ(exportRun.waitForExit(60s), 0) << exportRun.standardError();
+    EXPECT_NE(exportRun.standardError().find("message 5403:"), std::string::npos) << exportRun.standardError();
+    EXPECT_TRUE(std::filesystem::exists(exported));
+}
+
 // Refusals end the run with exit code 10 and leave the data file alone: an address book without
 // anyone to export, a file that is not there, a file that is not text.
 TEST_F(ExchangeModes, RefusalsSaySoAndChangeNothing)

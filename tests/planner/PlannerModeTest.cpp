@@ -54,3 +54,23 @@ TEST(PlannerMode, TakesTheFileAfterTheSwitch)
     for (const auto& c : cases)
         EXPECT_EQ(fileAfterSwitch(static_cast<int>(c.argv.size()), c.argv.data()), c.file) << c.argv.back();
 }
+
+// Only "-x", an export to a named file and an unattended import of one run without a window.
+TEST(PlannerMode, ScriptedRunsShowNoScreen)
+{
+    const struct {
+        PlannerMode mode;
+        bool fileNamed;
+        bool answersThemselves;
+        bool showsScreens;
+    } cases[] = {
+        {PlannerMode::Prepare, false, false, false},  {PlannerMode::Export, true, false, false},
+        {PlannerMode::Export, false, true, true},     {PlannerMode::Import, true, true, false},
+        {PlannerMode::Import, true, false, true},     {PlannerMode::Import, false, true, true},
+        {PlannerMode::Interactive, true, true, true}, {PlannerMode::Reminder, false, false, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(showsAnyScreen(c.mode, c.fileNamed, c.answersThemselves), c.showsScreens)
+            << switchOf(c.mode) << " " << c.fileNamed << c.answersThemselves;
+    }
+}
