@@ -5,6 +5,7 @@
 #include "CAddressBookImport.h"
 #include "CDataFile.h"
 #include "CExchangeFileDialog.h"
+#include "CImportQuestions.h"
 #include "Clock.h"
 #include "ImportSummaryText.h"
 #include "PlannerStrings.h"
@@ -19,8 +20,9 @@ constexpr int kOpenFailedMessage = 5303; // %s: the file
 } // namespace
 
 CImportMode::CImportMode(CDataModel& model, CDataFile& dataFile, platform::UserMessages& messages,
-                         CImportQuestions& questions, const InstallFolders& folders)
-    : model_(model), dataFile_(dataFile), messages_(messages), questions_(questions), folders_(folders)
+                         QuestionsMaker makeQuestions, const InstallFolders& folders)
+    : model_(model), dataFile_(dataFile), messages_(messages), makeQuestions_(std::move(makeQuestions)),
+      folders_(folders)
 {
 }
 
@@ -45,7 +47,8 @@ std::optional<ImportSummary> CImportMode::importFile(const std::string& path, CE
         return std::nullopt;
     }
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    CAddressBookImport import(model_, questions_, exchangeMessages);
+    const std::unique_ptr<CImportQuestions> questions = makeQuestions_();
+    CAddressBookImport import(model_, *questions, exchangeMessages);
     if (import.run(bytes, path, today().year) != ImportOutcome::Imported) return std::nullopt;
     return import.summary();
 }

@@ -6,6 +6,8 @@
 #include "ImportSummary.h"
 #include "platform/UserMessages.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -19,7 +21,10 @@ class CImportQuestions;
 // summary and one save of the data file when anyone was taken.
 class CImportMode {
 public:
-    CImportMode(CDataModel& model, CDataFile& dataFile, platform::UserMessages& messages, CImportQuestions& questions,
+    // The questions for the import of one file; gone, with their windows, before the summary.
+    using QuestionsMaker = std::function<std::unique_ptr<CImportQuestions>()>;
+
+    CImportMode(CDataModel& model, CDataFile& dataFile, platform::UserMessages& messages, QuestionsMaker makeQuestions,
                 const InstallFolders& folders);
 
     // file: the file named on the command line; it skips the file window, and a refusal ends
@@ -35,6 +40,6 @@ private:
     CDataModel& model_;
     CDataFile& dataFile_;
     platform::UserMessages& messages_;
-    CImportQuestions& questions_;
+    QuestionsMaker makeQuestions_;
     const InstallFolders& folders_;
 };

@@ -128,8 +128,9 @@ ExitCode CPlannerApp::runImport()
     installControls();
     makeDataFile(systemMessages_);
     if (!dataFile_->openAtStart(tables_, true, false)) return ExitCode::DataFileUnusable;
-    const std::unique_ptr<CImportQuestions> questions = importQuestions();
-    return CImportMode(model_, *dataFile_, systemMessages_, *questions, folders_).run(exchangeFile_);
+    return CImportMode(
+               model_, *dataFile_, systemMessages_, [this] { return importQuestions(); }, folders_)
+        .run(exchangeFile_);
 }
 
 std::unique_ptr<CImportQuestions> CPlannerApp::importQuestions() const
