@@ -7,6 +7,7 @@
 // any unattended import, and a duplicate takes the answer the variable names (OK: Yes).
 class CAutomaticImportQuestions : public CUnattendedImportQuestions {
 public:
+    // The base's fixed answer goes unused: each duplicate takes the variable's answer.
     CAutomaticImportQuestions() : CUnattendedImportQuestions(DuplicateAnswer::Yes) { }
 
     FirstLineAnswer askFirstLine(std::string_view line, bool recognised) override;

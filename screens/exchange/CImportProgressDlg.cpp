@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QProgressBar>
 
+#include <algorithm>
+
 namespace x = ids::exchange;
 
 namespace {

@@ -48,8 +48,6 @@ void CMapColumnsDlg::onInitDialog()
     setFonts();
     if (auto* sample = dynamic_cast<COpaqueStatic*>(control(x::kSampleText)))
         sample->setBackgroundColour(colours::kFieldBackground);
-    for (COwnerDrawListBox* list : {labelList(), assignmentList()})
-        list->setMarkStyle(COwnerDrawListBox::MarkStyle::Radio);
     if (auto* days = dynamic_cast<CMyEdit*>(control(x::kRemindDays))) {
         days->setLimit(2);
         days->setText(QString::number(options_.reminderDays > 0 ? options_.reminderDays : kDefaultReminderDays));

@@ -2,7 +2,11 @@
 // answers, the progress window's Cancel, and pictures of the mapping and the duplicate question
 // at 1024 x 768 kept in the build's artefacts folder.
 
+#include "CAddressBookImport.h"
+#include "CDataModel.h"
+#include "CEvent.h"
 #include "CExchangeFileDialog.h"
+#include "CExchangeMessages.h"
 #include "CExchangeQuestionDlg.h"
 #include "CHelpTable.h"
 #include "CHelpWindow.h"
@@ -13,8 +17,10 @@
 #include "ColumnMatcher.h"
 #include "ControlIds.h"
 #include "ControlRoles.h"
+#include "Dates.h"
 #include "ExchangeIds.h"
 #include "ExchangeTemplates.h"
+#include "IndividualEntry.h"
 #include "ScreenTestApp.h"
 
 #include <QAbstractButton>
@@ -25,12 +31,18 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 namespace x = ids::exchange;
+
+class CExchangeMessagesStub : public CExchangeMessages {
+public:
+    void show(int, std::string_view) override { }
+};
 
 void click(QWidget* control)
 {
@@ -246,6 +258,67 @@ TEST(ExchangeFileDialog, TitlesFiltersAndHelp)
     }
     CExchangeFileDialog exportDialog(Purpose::Export, "/tmp/", kHelpFolder);
     EXPECT_TRUE(exportDialog.selectedFiles().value(0).endsWith("/planner.csv"));
+}
+
+namespace {
+
+// Answers the import's windows as they come up: Label, the mapping as matched with reminders
+// ticked, No All to the first duplicate. Counts the duplicate questions.
+struct ScreenAnswers {
+    int duplicatesAsked = 0;
+
+    void answerNext()
+    {
+        // A window just up drops the clicks made while it was built.
+        if (CScreens::discardInput()) return;
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* question = qobject_cast<CExchangeQuestionDlg*>(modal);
+        auto* mapping = qobject_cast<CMapColumnsDlg*>(modal);
+        if (question != nullptr && question->isVisible()) {
+            const bool duplicate = question->dialogTemplate()->id == x::kDuplicateTemplate;
+            duplicatesAsked += duplicate ? 1 : 0;
+            click(question->control(duplicate ? x::kNoAllButton : x::kLabelButton));
+        } else if (mapping != nullptr && mapping->isVisible()) {
+            click(mapping->control(x::kRemindCheckBox));
+            click(mapping->control(ids::kOk));
+        }
+    }
+};
+
+} // namespace
+
+// A whole import answered at the screen: the header is a label line, its columns map themselves,
+// No All keeps every later duplicate out without asking again, and the birthday of the one new
+// person is entered with its reminder.
+TEST(ImportQuestions, AWholeImportAnsweredAtTheScreen)
+{
+    screenTestApp();
+    CDataModel model;
+    for (const char* first : {"Ann", "Bob"})
+        addIndividual(model.people, model.households, std::make_unique<CPerson>(first, "Lee", "", "", 0, 0, 0),
+                      CAddress{});
+    ScreenAnswers answers;
+    QTimer responder;
+    QObject::connect(&responder, &QTimer::timeout, [&answers] { answers.answerNext(); });
+    responder.start(30);
+    CScreenImportQuestions questions("/");
+    CExchangeMessagesStub messages;
+    CAddressBookImport import(model, questions, messages);
+    EXPECT_EQ(import.run("First Name,Last Name,Birthday\r\nAnn,Lee,\r\nBob,Lee,\r\nCleo,Diaz,1990-05-17\r\n",
+                         "people.csv", 2026),
+              ImportOutcome::Imported);
+    responder.stop();
+    EXPECT_EQ(answers.duplicatesAsked, 1);
+    EXPECT_EQ(import.summary().taken, 1u);
+    EXPECT_EQ(import.summary().skipped, 2u);
+    ASSERT_EQ(model.people.entries().size(), 3u);
+    const CPerson* cleo = model.people.entries().rbegin()->second;
+    EXPECT_EQ(cleo->firstName, "Cleo");
+    EXPECT_EQ(cleo->birthday, static_cast<uint32_t>(toJulian(5, 17, 1990)));
+    bool reminded = false;
+    for (const auto& [id, note] : model.notes.entries())
+        reminded = reminded || (note->eventId == CEvent::kBirthdayId && note->remind != 0);
+    EXPECT_TRUE(reminded);
 }
 
 // The progress window's Cancel stops the import at its next report.
