@@ -1,12 +1,17 @@
 #include "CPlannerApp.h"
 
 #include "AutomaticAnswers.h"
+#include "CAutomaticImportQuestions.h"
+#include "CExportMode.h"
+#include "CImportMode.h"
 #include "CSessionEnd.h"
 #include "SingleInstance.h"
 
 #include "CCalendarDlg.h"
 #include "CPlannerContext.h"
+#include "CScreenImportQuestions.h"
 #include "PlannerStrings.h"
+#include "platform/MessageAutoAnswer.h"
 #include "platform/Profile.h"
 #include "platform/RegisteredMessageEvent.h"
 #include "platform/WindowFinder.h"
@@ -32,7 +37,7 @@ std::string plannerText(int id)
 
 CPlannerApp::CPlannerApp(int& argc, char** argv, platform::SystemMessageBox::Output messageOutput)
     : QApplication(argc, argv), mode_(plannerModeOf(commandLineOf(argc, argv))),
-      settings_(platform::Registry(platform::Registry::defaultFilePath())),
+      exchangeFile_(fileAfterSwitch(argc, argv)), settings_(platform::Registry(platform::Registry::defaultFilePath())),
       systemMessages_(plannerText(kProgramNameString), plannerText, messageOutput),
       sessionEnd_(new CSessionEnd([this] { quitScreens(); }, this))
 {
@@ -87,10 +92,12 @@ ExitCode CPlannerApp::runMode()
         return runInteractive();
     case PlannerMode::Prepare:
         return prepareDataFile();
+    case PlannerMode::Import:
+        return runImport();
+    case PlannerMode::Export:
+        return runExport();
     case PlannerMode::Reminder:
     case PlannerMode::SilentReminder:
-    case PlannerMode::Import:
-    case PlannerMode::Export:
         break;
     }
     return refuseUnavailableMode();
@@ -107,22 +114,52 @@ ExitCode CPlannerApp::refuseUnavailableMode() const
 // the installation leaves a data file behind. No screen opens.
 ExitCode CPlannerApp::prepareDataFile()
 {
-    dataFile_ = std::make_unique<CDataFile>(model_, folders_.data, settings_,
-                                            platform::Profile(platform::Profile::winIniPath()), systemMessages_,
-                                            systemMessages_);
+    makeDataFile(systemMessages_);
     if (!dataFile_->openAtStart(tables_, CDataFile::Reporting::Quiet, CDataFile::Fallback::DefaultFiles))
         return ExitCode::DataFileUnusable;
     dataFile_->saveIfDirty();
     return dataFile_->dirty() ? ExitCode::DataFileNotSaved : ExitCode::Normal;
 }
 
+// "-i": the import's windows are the only ones; the data file is opened quietly, and built with
+// the default catalogue when there is none, so that the people have somewhere to go.
+ExitCode CPlannerApp::runImport()
+{
+    registerWindowClasses();
+    installControls();
+    makeDataFile(systemMessages_);
+    if (!dataFile_->openAtStart(tables_, CDataFile::Reporting::Quiet, CDataFile::Fallback::DataFileOnly))
+        return ExitCode::DataFileUnusable;
+    return CImportMode(
+               model_, *dataFile_, systemMessages_, [this] { return importQuestions(); }, folders_)
+        .run(exchangeFile_);
+}
+
+std::unique_ptr<CImportQuestions> CPlannerApp::importQuestions() const
+{
+    if (platform::automaticAnswersOn()) return std::make_unique<CAutomaticImportQuestions>();
+    return std::make_unique<CScreenImportQuestions>(folders_.help);
+}
+
+ExitCode CPlannerApp::runExport()
+{
+    registerWindowClasses();
+    makeDataFile(systemMessages_);
+    return CExportMode(model_, *dataFile_, systemMessages_, folders_).run(exchangeFile_);
+}
+
+void CPlannerApp::makeDataFile(platform::UserMessages& messages)
+{
+    dataFile_ =
+        std::make_unique<CDataFile>(model_, folders_.data, settings_,
+                                    platform::Profile(platform::Profile::winIniPath()), messages, systemMessages_);
+}
+
 ExitCode CPlannerApp::runInteractive()
 {
     registerWindowClasses();
     installControls();
-    dataFile_ = std::make_unique<CDataFile>(model_, folders_.data, settings_,
-                                            platform::Profile(platform::Profile::winIniPath()), programMessages_,
-                                            systemMessages_);
+    makeDataFile(programMessages_);
     if (!dataFile_->openAtStart(tables_, CDataFile::Reporting::OnScreen, CDataFile::Fallback::DefaultFiles))
         return ExitCode::DataFileUnusable;
     beginWaitCursor();

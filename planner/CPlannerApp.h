@@ -21,7 +21,10 @@
 #include <QApplication>
 
 #include <memory>
+#include <optional>
+#include <string>
 
+class CImportQuestions;
 class CSessionEnd;
 
 class CPlannerApp : public QApplication {
@@ -57,6 +60,11 @@ private:
     ExitCode runInteractive();
     void runMonthCalendar();
     ExitCode prepareDataFile();
+    ExitCode runImport();
+    ExitCode runExport();
+    std::unique_ptr<CImportQuestions> importQuestions() const;
+    // The data file holder, its messages in `messages` (the quiet ones always in the system's).
+    void makeDataFile(platform::UserMessages& messages);
     ExitCode refuseUnavailableMode() const;
     void registerWindowClasses();
     void quitScreens();
@@ -64,6 +72,7 @@ private:
     void end();
 
     PlannerMode mode_;
+    std::optional<std::string> exchangeFile_; // "-i FILE", "-e FILE"
     CSettings settings_;
     platform::SystemMessageBox systemMessages_;
     CProgramMessages programMessages_;

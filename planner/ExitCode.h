@@ -11,5 +11,7 @@ enum class ExitCode {
     NoHolidayTables = 6,    // libCalendra.so cannot be loaded: message 5306
     DataFileUnusable = 7,   // the data file can neither be opened nor safely replaced
     NoDisplay = 8,          // a mode with screens started where there is no display
-    DataFileNotSaved = 9,   // "-x" could not write the data file it prepared
+    DataFileNotSaved = 9,   // "-x" or "-i" could not write the data file
+    ExchangeNotDone = 10,   // "-i" or "-e" ended without reading or writing its file: cancelled,
+                            // refused, unwritable, or no one to export
 };

@@ -37,6 +37,14 @@ std::string commandLineOf(int argc, const char* const* argv)
     return line;
 }
 
+std::optional<std::string> fileAfterSwitch(int argc, const char* const* argv)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string_view(argv[i]).find('-') != std::string_view::npos) return std::string(argv[i + 1]);
+    }
+    return std::nullopt;
+}
+
 std::string_view switchOf(PlannerMode mode)
 {
     switch (mode) {
@@ -63,7 +71,16 @@ bool showsPlannerScreens(PlannerMode mode)
     return mode != PlannerMode::Import && mode != PlannerMode::Export && mode != PlannerMode::Prepare;
 }
 
-bool showsAnyScreen(PlannerMode mode)
+bool showsAnyScreen(PlannerMode mode, bool fileNamed, bool answersThemselves)
 {
-    return mode != PlannerMode::Prepare;
+    switch (mode) {
+    case PlannerMode::Prepare:
+        return false;
+    case PlannerMode::Export:
+        return !fileNamed;
+    case PlannerMode::Import:
+        return !(fileNamed && answersThemselves);
+    default:
+        return true;
+    }
 }

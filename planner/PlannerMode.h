@@ -2,6 +2,7 @@
 
 // The one switch of the planner's command line and the mode it selects.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,10 @@ PlannerMode plannerModeOf(std::string_view commandLine);
 // The program's arguments joined by blanks, as the one command line the switch is read from.
 std::string commandLineOf(int argc, const char* const* argv);
 
+// The argument after the one that holds the switch ("planner -i FILE"): the file of the import
+// or export, which then skips its file dialog. Nothing when no argument follows the switch.
+std::optional<std::string> fileAfterSwitch(int argc, const char* const* argv);
+
 // The switch that selects mode, for messages ("-r"); empty for the interactive mode.
 std::string_view switchOf(PlannerMode mode);
 
@@ -30,5 +35,7 @@ std::string_view switchOf(PlannerMode mode);
 // use the system message box.
 bool showsPlannerScreens(PlannerMode mode);
 
-// Whether the mode shows any window at all, the system message box aside: all but "-x".
-bool showsAnyScreen(PlannerMode mode);
+// Whether the run shows any window at all, the system message box aside: all modes but "-x",
+// except an export to a file named on the command line (fileNamed), and an import of one while
+// message boxes answer themselves (answersThemselves), which ask nobody anything.
+bool showsAnyScreen(PlannerMode mode, bool fileNamed, bool answersThemselves);

@@ -124,6 +124,8 @@ constexpr std::array kPlannerStrings{
     // Start-up: a settings file that cannot be read is kept aside (%s: where).
     CoreString{5446, "Your Almanora settings could not be read. They have been kept unchanged as \"%s\", and Almanora "
                      "starts with its default settings. If it cannot find its folders, install it again."},
+    // The export's file could not be written (%s: the file).
+    CoreString{5464, "Sorry, your Address Book could not be written to %s."},
     // Menu descriptions, by command id.
     CoreString{40001, "Choose a printer and its paper before you print."},
     CoreString{40003, "Close Almanora. Your calendar and address book are saved."},

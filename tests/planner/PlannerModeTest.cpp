@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
+#include <string>
+#include <vector>
 
 // Only the first "-" counts, and only the character after it; "-x" is lower case only.
 TEST(PlannerMode, ReadsTheFirstSwitchOnly)
@@ -32,4 +35,42 @@ TEST(PlannerMode, JoinsTheArgumentsIntoOneCommandLine)
     EXPECT_EQ(commandLineOf(4, argv.data()), "/x -s later");
     EXPECT_EQ(commandLineOf(1, argv.data()), "");
     EXPECT_EQ(plannerModeOf(commandLineOf(4, argv.data())), PlannerMode::SilentReminder);
+}
+
+// The file of "-i FILE" and "-e FILE" is the argument after the one holding the first "-".
+TEST(PlannerMode, TakesTheFileAfterTheSwitch)
+{
+    const struct {
+        std::vector<const char*> argv;
+        std::optional<std::string> file;
+    } cases[] = {
+        {{"planner", "-i", "/tmp/contacts.csv"}, "/tmp/contacts.csv"},
+        {{"planner", "-e", "my-list.csv", "later"}, "my-list.csv"},
+        {{"planner", "/x", "-I", "a file.csv"}, "a file.csv"},
+        {{"planner", "-e"}, std::nullopt},
+        {{"planner"}, std::nullopt},
+        {{"planner", "contacts.csv"}, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fileAfterSwitch(static_cast<int>(c.argv.size()), c.argv.data()), c.file) << c.argv.back();
+}
+
+// Only "-x", an export to a named file and an unattended import of one run without a window.
+TEST(PlannerMode, ScriptedRunsShowNoScreen)
+{
+    const struct {
+        PlannerMode mode;
+        bool fileNamed;
+        bool answersThemselves;
+        bool showsScreens;
+    } cases[] = {
+        {PlannerMode::Prepare, false, false, false},  {PlannerMode::Export, true, false, false},
+        {PlannerMode::Export, false, true, true},     {PlannerMode::Import, true, true, false},
+        {PlannerMode::Import, true, false, true},     {PlannerMode::Import, false, true, true},
+        {PlannerMode::Interactive, true, true, true}, {PlannerMode::Reminder, false, false, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(showsAnyScreen(c.mode, c.fileNamed, c.answersThemselves), c.showsScreens)
+            << switchOf(c.mode) << " " << c.fileNamed << c.answersThemselves;
+    }
 }

@@ -3,6 +3,7 @@
 // from standard error), the offscreen display.
 
 #include "PlannerProcess.h"
+#include "PrivateInstall.h"
 
 #include "platform/Process.h"
 #include "platform/Registry.h"
@@ -11,7 +12,6 @@
 #include "settings/SettingNames.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FileText.h"
-#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,6 @@
 #include <csignal>
 #include <filesystem>
 #include <memory>
-#include <sys/stat.h>
 
 using namespace std::chrono_literals;
 
@@ -29,34 +28,14 @@ const std::string kPlannerFolder = PLANNER_FOLDER;
 const std::string kPlanner = kPlannerFolder + "/planner";
 const std::string kHelper = std::string(WINDOW_HELPER_FOLDER) + "/window_helper";
 
-class PlannerProgram : public ::testing::Test {
+class PlannerProgram : public ::testing::Test, protected PrivateInstall {
 protected:
-    void SetUp() override
-    {
-        std::filesystem::create_directories(runtime);
-        ::chmod(runtime.c_str(), 0700);
-        std::filesystem::create_directories(data);
-    }
-
     void TearDown() override
     {
         for (const pid_t pid : helpers) ::kill(pid, SIGKILL);
     }
 
-    // What the installation step writes: the planner's folder, the data folder, the help folder.
-    void install(const std::string& installFolder = kPlannerFolder)
-    {
-        setString(settings::kInstallPath, installFolder);
-        setString(settings::kDataPath, data);
-        setString(settings::kHelpPath, temp.file("help"));
-    }
-
-    void setString(const StringSetting& setting, const std::string& value)
-    {
-        platform::Registry registry(registryPath);
-        ASSERT_TRUE(registry.createKey(CSettings::sectionKey(setting.section)));
-        ASSERT_TRUE(registry.setString(CSettings::sectionKey(setting.section), setting.name, value));
-    }
+    void install(const std::string& installFolder = kPlannerFolder) { installIn(installFolder); }
 
     std::unique_ptr<PlannerProcess> start(const std::vector<std::string>& arguments,
                                           const std::string& program = kPlanner)
@@ -73,16 +52,6 @@ protected:
         return std::make_unique<PlannerProcess>(
             kPlanner, arguments, privateEnvironment(), temp.file("stderr-" + std::to_string(++runs)),
             std::vector<std::string>{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "ALMANORA_MESSAGE_ANSWER"});
-    }
-
-    std::vector<std::string> privateEnvironment() const
-    {
-        return {
-            "XDG_RUNTIME_DIR=" + runtime,
-            "ALMANORA_REGISTRY=" + registryPath,
-            "ALMANORA_WININI=" + temp.file("win.ini"),
-            "XDG_CONFIG_HOME=" + temp.file("config"),
-        };
     }
 
     platform::WindowFinder finder() const { return platform::WindowFinder(runtime + "/almanora"); }
@@ -116,10 +85,6 @@ protected:
 
     bool dataFileExists(const char* name) const { return std::filesystem::exists(data + "/" + name); }
 
-    TempFolder temp;
-    std::string runtime = temp.file("runtime");
-    std::string registryPath = temp.file("registry.reg");
-    std::string data = temp.file("data");
     std::vector<pid_t> helpers;
     int runs = 0;
 };
@@ -229,7 +194,7 @@ TEST_F(PlannerProgram, MissingHolidayTablesEndTheProgram)
 TEST_F(PlannerProgram, ModesOfLaterIssuesStartNothing)
 {
     install();
-    for (const char* mode : {"-r", "-S", "-i", "-E"}) {
+    for (const char* mode : {"-r", "-S"}) {
         const std::unique_ptr<PlannerProcess> planner = start({mode});
         EXPECT_EQ(planner->waitForExit(60s), 2) << mode;
         EXPECT_NE(planner->standardError().find("is not available yet."), std::string::npos)
