@@ -43,32 +43,34 @@ bool CColumnMapping::assign(ImportField field)
 {
     const auto column = presentedColumn();
     if (!column || isUsed(field)) return false;
-    set(*column, field);
+    set(steps_.emplace_back(), *column, field);
     return true;
 }
 
 void CColumnMapping::reassign(size_t column, ImportField field)
 {
     if (column >= fields_.size()) return;
+    Step& step = steps_.emplace_back();
     if (field != ImportField::None) {
         const auto holder = std::find(fields_.begin(), fields_.end(), field);
         if (holder != fields_.end() && holder != fields_.begin() + static_cast<std::ptrdiff_t>(column)) {
-            set(static_cast<size_t>(holder - fields_.begin()), std::nullopt);
+            set(step, static_cast<size_t>(holder - fields_.begin()), std::nullopt);
         }
     }
-    set(column, field);
+    set(step, column, field);
 }
 
 void CColumnMapping::undo()
 {
-    if (changes_.empty()) return;
-    fields_[changes_.back().column] = changes_.back().before;
-    changes_.pop_back();
+    if (steps_.empty()) return;
+    const Step& step = steps_.back();
+    for (auto change = step.rbegin(); change != step.rend(); ++change) fields_[change->column] = change->before;
+    steps_.pop_back();
 }
 
 void CColumnMapping::restart()
 {
-    changes_.clear();
+    steps_.clear();
     for (size_t column = 0; column < samples_.size(); ++column) {
         fields_[column] = isEmptySample(samples_[column]) ? std::optional(ImportField::None) : std::nullopt;
     }
@@ -82,9 +84,9 @@ std::vector<ImportField> CColumnMapping::mapping() const
     return result;
 }
 
-void CColumnMapping::set(size_t column, std::optional<ImportField> field)
+void CColumnMapping::set(Step& step, size_t column, std::optional<ImportField> field)
 {
-    changes_.push_back({column, fields_[column]});
+    step.push_back({column, fields_[column]});
     fields_[column] = field;
 }
 

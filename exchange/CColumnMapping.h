@@ -44,11 +44,14 @@ private:
         size_t column;
         std::optional<ImportField> before;
     };
+    // What one assign or reassign changed: a reassign that takes a label from another column
+    // changes two columns, and one Undo takes both back.
+    using Step = std::vector<Change>;
 
-    void set(size_t column, std::optional<ImportField> field);
+    void set(Step& step, size_t column, std::optional<ImportField> field);
     bool isUsed(ImportField field) const;
 
     std::vector<std::string> samples_;
     std::vector<std::optional<ImportField>> fields_;
-    std::vector<Change> changes_;
+    std::vector<Step> steps_;
 };

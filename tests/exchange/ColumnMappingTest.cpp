@@ -54,6 +54,10 @@ TEST(ColumnMapping, AssignUndoRestartAndReassign)
     mapping.reassign(3, ImportField::FirstName);
     EXPECT_EQ(mapping.assignment(3), ImportField::FirstName);
     EXPECT_EQ(mapping.presentedColumn(), 2u);
+    // Taking a label from another column is one step: one Undo gives it back to that column.
+    mapping.undo();
+    EXPECT_EQ(mapping.assignment(2), ImportField::FirstName);
+    EXPECT_EQ(mapping.presentedColumn(), 3u);
     mapping.restart();
     EXPECT_EQ(mapping.presentedColumn(), 0u);
     EXPECT_EQ(mapping.assignment(1), ImportField::None);
