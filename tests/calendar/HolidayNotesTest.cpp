@@ -12,6 +12,8 @@
 #include "CReminder.h"
 #include "CReminderList.h"
 
+#include "tests/support/MovableHolidayDays.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -19,19 +21,6 @@
 #include <string_view>
 
 namespace {
-
-// The nine default holidays whose notes are stored with startDate 0.
-const std::set<std::string_view> kWithoutStart = {
-    "Ash Wednesday",
-    "Palm Sunday",
-    "Good Friday",
-    "Easter Monday (UK & Aus)",
-    "Ascension",
-    "Mothering Sunday (Can & UK)",
-    "Orthodox Holy Friday",
-    "Eastern Orthodox Easter",
-    "Chinese New Year",
-};
 
 class HolidayNotesTest : public testing::Test {
 protected:
@@ -96,7 +85,7 @@ TEST_F(HolidayNotesTest, EveryDefaultHolidayNoteFallsOnItsDefinitionsDateIn2000A
         const std::set<std::string> checked = checkYear(year);
         // 92 holiday notes, less Deepavali's, whose kind 0x4010 suppresses it.
         EXPECT_EQ(checked.size(), 91u) << year;
-        for (const std::string_view name : kWithoutStart)
+        for (const std::string_view name : kHolidaysStoredWithoutStart)
             EXPECT_TRUE(checked.contains(std::string(name))) << name << " " << year;
     }
 }
@@ -135,7 +124,7 @@ TEST_F(HolidayNotesTest, TheNineWithoutStartFallOnTheirDaysIn2000And2026)
 {
     for (const auto& [id, note] : notes.entries()) {
         const CEvent* definition = definitions.lookup(note->eventId);
-        if (!kWithoutStart.contains(definition->name)) continue;
+        if (!kHolidaysStoredWithoutStart.contains(definition->name)) continue;
         CReminder stored(*note);
         stored.startDate = 0;
         for (const int year : {2000, 2026}) {

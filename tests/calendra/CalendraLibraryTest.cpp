@@ -1,6 +1,7 @@
 // The card program's side of libCalendra.so: a C program loads the built library by path and
 // prints the day texts it hands out; the tests prepare the data folder and read the output.
 
+#include "../support/MovableHolidayDays.h"
 #include "../support/RecordingMessages.h"
 #include "../support/TempFolder.h"
 #include "CCalendraSession.h"
@@ -233,62 +234,36 @@ TEST(CalendraLibrary, DayTextsHoldTheMovableHolidaysInTableYearsAndBeyond)
     ASSERT_TRUE(tables.loadHolidayTables(CALENDRA_LIBRARY_FOLDER, messages));
     CDataModel model;
     createDefaults(model.definitions, model.notes, tables);
-    const std::set<std::string> nine = {"Ash Wednesday",
-                                        "Palm Sunday",
-                                        "Good Friday",
-                                        "Easter Monday (UK & Aus)",
-                                        "Ascension",
-                                        "Mothering Sunday (Can & UK)",
-                                        "Orthodox Holy Friday",
-                                        "Eastern Orthodox Easter",
-                                        "Chinese New Year"};
     for (const auto& [id, stored] : model.notes.entries()) {
-        if (nine.contains(model.definitions.lookup(stored->eventId)->name)) stored->startDate = 0;
+        if (kHolidaysStoredWithoutStart.contains(model.definitions.lookup(stored->eventId)->name))
+            stored->startDate = 0;
     }
     TempFolder folder;
     writeDataFile(folder, model);
-    const CardProgramRun run = runCardProgram(
-        folder.path() + "/",
-        {{2, 2000}, {3, 2000}, {4, 2000}, {5, 2000}, {6, 2000}, {2, 2026}, {3, 2026}, {4, 2026}, {5, 2026}});
+    const CardProgramRun run = runCardProgram(folder.path() + "/", {{2, 2000},
+                                                                    {3, 2000},
+                                                                    {4, 2000},
+                                                                    {5, 2000},
+                                                                    {6, 2000},
+                                                                    {2, 2026},
+                                                                    {3, 2026},
+                                                                    {4, 2026},
+                                                                    {5, 2026},
+                                                                    {9, 2026},
+                                                                    {12, 2026}});
     ASSERT_EQ(run.opened, 1);
-    const struct {
-        const char* name;
-        std::array<int, 3> date; // month, day, year
-    } cases[] = {
-        {"Ash Wednesday", {3, 8, 2000}},
-        {"Palm Sunday", {4, 16, 2000}},
-        {"Good Friday", {4, 21, 2000}},
-        {"Easter Monday (UK & Aus)", {4, 24, 2000}},
-        {"Ascension", {6, 1, 2000}},
-        {"Mothering Sunday (Can & UK)", {4, 2, 2000}},
-        {"Orthodox Holy Friday", {4, 28, 2000}},
-        {"Eastern Orthodox Easter", {4, 30, 2000}},
-        {"Chinese New Year", {2, 1, 2000}}, // as the shipped table has it
-        {"Ash Wednesday", {2, 18, 2026}},
-        {"Palm Sunday", {3, 29, 2026}},
-        {"Good Friday", {4, 3, 2026}},
-        {"Easter Monday (UK & Aus)", {4, 6, 2026}},
-        {"Ascension", {5, 14, 2026}},
-        {"Mothering Sunday (Can & UK)", {3, 15, 2026}},
-        {"Orthodox Holy Friday", {4, 10, 2026}},
-        {"Eastern Orthodox Easter", {4, 12, 2026}},
-        {"Chinese New Year", {2, 17, 2026}},
-        {"Easter", {4, 5, 2026}},
-        {"Passover", {4, 2, 2026}},
-        {"Ramadhan (94-10)(Muslim)", {2, 18, 2026}},
-        {"Eid Al-Fitr (94-10)(Muslim)", {3, 20, 2026}},
-    };
     // A day's text holds the name as one of its lines (each ends in a newline, shown as \n).
     const auto holds = [](const std::string& text, const std::string& name) {
         return ("\\n" + text).find("\\n" + name + "\\n") != std::string::npos;
     };
-    for (const auto& c : cases) {
-        const auto text = run.texts.find(c.date);
+    for (const HolidayDay& c : kMovableHolidayDays) {
+        const std::array<int, 3> day{c.date.month, c.date.day, c.date.year};
+        const auto text = run.texts.find(day);
         ASSERT_NE(text, run.texts.end()) << c.name;
         EXPECT_TRUE(holds(text->second, c.name))
-            << c.name << " " << c.date[0] << "/" << c.date[1] << "/" << c.date[2] << ": " << text->second;
+            << c.name << " " << day[0] << "/" << day[1] << "/" << day[2] << ": " << text->second;
         for (const auto& [date, other] : run.texts) {
-            if (date != c.date && date[2] == c.date[2]) {
+            if (date != day && date[2] == day[2]) {
                 EXPECT_FALSE(holds(other, c.name)) << c.name << " also on " << date[0] << "/" << date[1];
             }
         }

@@ -14,6 +14,8 @@
 #include "DefaultCatalogue.h"
 #include "HolidayTables.h"
 
+#include "tests/support/MovableHolidayDays.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,18 +29,6 @@ namespace {
 
 constexpr int kNotice = 5;
 
-const std::set<std::string> kNine = {
-    "Ash Wednesday",
-    "Palm Sunday",
-    "Good Friday",
-    "Easter Monday (UK & Aus)",
-    "Ascension",
-    "Mothering Sunday (Can & UK)",
-    "Orthodox Holy Friday",
-    "Eastern Orthodox Easter",
-    "Chinese New Year",
-};
-
 class MovableHolidayRemindersTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -46,7 +36,7 @@ protected:
         ASSERT_TRUE(tables.loadHolidayTables(CALENDRA_LIBRARY_FOLDER, messages));
         createDefaults(definitions, notes, tables);
         for (const auto& [id, note] : notes.entries()) {
-            if (!kNine.contains(definitions.lookup(note->eventId)->name)) continue;
+            if (!kHolidaysStoredWithoutStart.contains(definitions.lookup(note->eventId)->name)) continue;
             note->startDate = 0; // as files of earlier versions hold them
             note->remind = 1;
             note->noticeDays = kNotice;

@@ -11,6 +11,7 @@
 #include "CalendarModel.h"
 #include "Clock.h"
 #include "ScreenTestApp.h"
+#include "tests/support/MovableHolidayDays.h"
 
 #include <QDir>
 #include <QTest>
@@ -24,52 +25,6 @@
 
 namespace {
 
-const std::set<std::string> kNine = {
-    "Ash Wednesday",
-    "Palm Sunday",
-    "Good Friday",
-    "Easter Monday (UK & Aus)",
-    "Ascension",
-    "Mothering Sunday (Can & UK)",
-    "Orthodox Holy Friday",
-    "Eastern Orthodox Easter",
-    "Chinese New Year",
-};
-
-struct HolidayDay {
-    const char* name;
-    Date date;
-};
-
-// The nine in a year of the tables (their dates as the tables give them) and in 2026, and the
-// other holidays of the 2026 list.
-const HolidayDay kDays[] = {
-    {"Ash Wednesday", {3, 8, 2000}},
-    {"Palm Sunday", {4, 16, 2000}},
-    {"Good Friday", {4, 21, 2000}},
-    {"Easter Monday (UK & Aus)", {4, 24, 2000}},
-    {"Ascension", {6, 1, 2000}},
-    {"Mothering Sunday (Can & UK)", {4, 2, 2000}},
-    {"Orthodox Holy Friday", {4, 28, 2000}},
-    {"Eastern Orthodox Easter", {4, 30, 2000}},
-    {"Chinese New Year", {2, 1, 2000}},
-    {"Ash Wednesday", {2, 18, 2026}},
-    {"Palm Sunday", {3, 29, 2026}},
-    {"Good Friday", {4, 3, 2026}},
-    {"Easter Monday (UK & Aus)", {4, 6, 2026}},
-    {"Ascension", {5, 14, 2026}},
-    {"Mothering Sunday (Can & UK)", {3, 15, 2026}},
-    {"Orthodox Holy Friday", {4, 10, 2026}},
-    {"Eastern Orthodox Easter", {4, 12, 2026}},
-    {"Chinese New Year", {2, 17, 2026}},
-    {"Easter", {4, 5, 2026}},
-    {"Passover", {4, 2, 2026}},
-    {"Rosh Hashanah", {9, 12, 2026}},
-    {"Hanukkah", {12, 4, 2026}},
-    {"Ramadhan (94-10)(Muslim)", {2, 18, 2026}},
-    {"Eid Al-Fitr (94-10)(Muslim)", {3, 20, 2026}},
-};
-
 class MovableHolidaysScreenTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -77,7 +32,7 @@ protected:
         screenTestApp();
         ASSERT_TRUE(data.tables.isLoaded());
         // As a file of an earlier version holds them.
-        for (const std::string& name : kNine) {
+        for (const std::string& name : kHolidaysStoredWithoutStart) {
             CReminder* note = data.holidayNote(name);
             ASSERT_NE(note, nullptr) << name;
             note->startDate = 0;
@@ -144,7 +99,7 @@ QString artefact(const char* name)
 
 TEST_F(MovableHolidaysScreenTest, TheMovableHolidaysAreOnTheirDaysInTheGridAndTheDetails)
 {
-    for (const HolidayDay& want : kDays) {
+    for (const HolidayDay& want : kMovableHolidayDays) {
         SCOPED_TRACE(std::string(want.name) + " " + std::to_string(want.date.month) + "/" +
                      std::to_string(want.date.day) + "/" + std::to_string(want.date.year));
         open({want.date.month, 1, want.date.year});
