@@ -1,11 +1,14 @@
 #include "CatalogueTestSupport.h"
 
+#include "DefaultCatalogue.h"
 #include "tests/calendra/ShippedTables.h"
 #include "tests/support/RecordingMessages.h"
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace expected {
@@ -250,4 +253,18 @@ const HolidayTables& shippedTables()
     };
     static const Loaded loaded;
     return loaded.tables;
+}
+
+void CatalogueFixture::SetUp()
+{
+    ASSERT_TRUE(shippedTables().isLoaded());
+    createDefaults(definitions, notes, shippedTables());
+}
+
+const CEvent& CatalogueFixture::named(std::string_view name) const
+{
+    for (const auto& definition : definitions.definitions()) {
+        if (definition->name == name) return *definition;
+    }
+    throw std::invalid_argument(std::string(name));
 }

@@ -3,8 +3,14 @@
 // The built-in catalogue as this test program expects it, typed here on its own, and the dates
 // its rules give, worked out with the standard library's calendar instead of the calendar engine.
 
+#include "CEvent.h"
+#include "CEventList.h"
+#include "CHolidayCalendar.h"
+#include "CReminderList.h"
 #include "Dates.h"
 #include "HolidayTables.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <span>
@@ -51,3 +57,16 @@ MonthDay dateOf(const Rule& rule, int year);
 // The movable-date tables of the built libCalendra.so, loaded once for the test program; empty
 // (not loaded) when loading failed.
 const HolidayTables& shippedTables();
+
+// A test over the default catalogue built from the shipped tables.
+class CatalogueFixture : public testing::Test {
+protected:
+    void SetUp() override;
+
+    // The default definition of that name; throws std::invalid_argument when there is none.
+    const CEvent& named(std::string_view name) const;
+
+    CEventList definitions;
+    CReminderList notes;
+    CHolidayCalendar calendar{shippedTables()};
+};

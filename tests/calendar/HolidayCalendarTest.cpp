@@ -25,26 +25,7 @@ std::string text(MonthDay date)
     return out.str();
 }
 
-class HolidayCalendarTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(shippedTables().isLoaded());
-        createDefaults(definitions, notes, shippedTables());
-    }
-
-    const CEvent& named(std::string_view name) const
-    {
-        for (const auto& definition : definitions.definitions()) {
-            if (definition->name == name) return *definition;
-        }
-        throw std::invalid_argument(std::string(name));
-    }
-
-    CEventList definitions;
-    CReminderList notes;
-    CHolidayCalendar calendar{shippedTables()};
-};
+class HolidayCalendarTest : public CatalogueFixture { };
 
 // An odd definition: the fields a damaged or hand-made file may hold, unchecked.
 CEvent oddDefinition(uint16_t kind, int month, int day, int nth, int weekday, uint16_t tableId = 0xFFFF)

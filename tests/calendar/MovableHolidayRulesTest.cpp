@@ -55,26 +55,7 @@ int32_t jdnOf(MonthDay date, int year)
     return toJulian(date.month, date.day, year);
 }
 
-class MovableHolidayRulesTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(shippedTables().isLoaded());
-        createDefaults(definitions, notes, shippedTables());
-    }
-
-    const CEvent& named(std::string_view name) const
-    {
-        for (const auto& definition : definitions.definitions()) {
-            if (definition->name == name) return *definition;
-        }
-        throw std::invalid_argument(std::string(name));
-    }
-
-    CEventList definitions;
-    CReminderList notes;
-    CHolidayCalendar calendar{shippedTables()};
-};
+class MovableHolidayRulesTest : public CatalogueFixture { };
 
 } // namespace
 
