@@ -656,3 +656,16 @@ bool CMainDialog::event(QEvent* event)
     }
     return QDialog::event(event);
 }
+
+void CMainDialog::stayAboveParentOnReturn()
+{
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive || !isVisible()) {
+            return;
+        }
+        if (CMainDialog* owner = parentScreen()) {
+            owner->repaint();
+        }
+        raise();
+    });
+}

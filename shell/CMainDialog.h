@@ -131,6 +131,9 @@ public:
     void setClosePermitted(bool permitted) { closePermitted_ = permitted; }
     bool artDrawnDirectly() const { return artDrawnDirectly_; }
     void setArtDrawnDirectly(bool direct) { artDrawnDirectly_ = direct; }
+    // For a box over another screen: coming back to the program draws the screen under the box
+    // again and keeps the box on top of it.
+    void stayAboveParentOnReturn();
     int pictureId() const { return pictureId_; }
     void setPictureId(int pictureId) { pictureId_ = pictureId; }
     int helpIndex() const { return helpIndex_; }

@@ -76,16 +76,7 @@ CMsgDlg::CMsgDlg(CMainDialog* parent, const QString& title, const QString& messa
 {
     setPictureId(kPicture);
     setArtDrawnDirectly(true);
-    // Coming back to the program: the screen under the box first, then the box on top of it.
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-        if (state != Qt::ApplicationActive || !isVisible()) {
-            return;
-        }
-        if (CMainDialog* owner = parentScreen()) {
-            owner->repaint();
-        }
-        raise();
-    });
+    stayAboveParentOnReturn();
 }
 
 QString CMsgDlg::titleFor(int stringId)

@@ -4,7 +4,6 @@
 #include "ControlIds.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QLabel>
 
 namespace {
@@ -34,17 +33,7 @@ CMsgRepeatNoteDlg::CMsgRepeatNoteDlg(CMainDialog* parent) : CMainDialog(&dialogT
 {
     setPictureId(kPicture);
     setArtDrawnDirectly(true);
-    // Coming back to the program: the screen under the question is drawn again, the question
-    // stays on top.
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-        if (state != Qt::ApplicationActive || !isVisible()) {
-            return;
-        }
-        if (CMainDialog* owner = parentScreen()) {
-            owner->repaint();
-        }
-        raise();
-    });
+    stayAboveParentOnReturn();
 }
 
 const DialogTemplate& CMsgRepeatNoteDlg::dialogTemplate151()
