@@ -24,7 +24,7 @@ public:
     static constexpr int kGoToCalendar = 1;
     static constexpr int kClosed = 2;
 
-    static constexpr int kPicture = 10035;         // the art with reminders
+    static constexpr int kPicture = 10035; // the art with reminders
     static constexpr int kNoRemindersPicture = 10109;
 
     // What the picture behind the text shows.

@@ -30,7 +30,7 @@ DialogTemplate makeReminderTemplate()
         {r::kGoToCalendar, CC::MetaButton, QRect(230, 262, 104, 32), "CALENDAR"},
         {ids::kCancel, CC::MetaButton, QRect(338, 262, 104, 32), "CLOSE"},
     };
-    return DialogTemplate{r::kTemplate, QRect(91, 60, 457, 324), "Almanora Reminder", kPopupWindowClass, 102, 0,
+    return DialogTemplate{r::kTemplate,       QRect(91, 60, 457, 324), "Almanora Reminder", kPopupWindowClass, 102, 0,
                           std::move(controls)};
 }
 

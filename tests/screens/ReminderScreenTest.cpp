@@ -87,8 +87,7 @@ TEST_F(ReminderScreen, NothingDueShowsTheLeafTheThreeLinesAndOnlyCardCalendarAnd
     EXPECT_EQ(window->pictureId(), CDisplayRemindersDlg::kNoRemindersPicture);
     for (const int hidden : {r::kPrint, r::kMoreReminders, r::kDontRemind, r::kPrevious, r::kNext})
         EXPECT_FALSE(shown(*window, hidden)) << hidden;
-    for (const int kept : {r::kCardProgram, r::kGoToCalendar, ids::kCancel})
-        EXPECT_TRUE(shown(*window, kept)) << kept;
+    for (const int kept : {r::kCardProgram, r::kGoToCalendar, ids::kCancel}) EXPECT_TRUE(shown(*window, kept)) << kept;
     EXPECT_FALSE(printMenuEnabled(*window));
 }
 
@@ -136,7 +135,8 @@ TEST_F(ReminderScreen, ManyPeopleGiveFourNamesAndAnEllipsis)
 {
     const FixedToday fixedDay(toJulian(8, 10, 2004));
     std::vector<uint16_t> six;
-    for (const char* first : {"Ann", "Bob", "Cleo", "Dan", "Eve", "Fay"}) six.push_back(data.addPerson(first, "Lee", {5, 1, 1970}));
+    for (const char* first : {"Ann", "Bob", "Cleo", "Dan", "Eve", "Fay"})
+        six.push_back(data.addPerson(first, "Lee", {5, 1, 1970}));
     noteFor({8, 11, 2004}, "Picnic", six);
     noteFor({8, 12, 2004}, "Lunch", {six[0], six[1], six[2], six[3]});
     const auto window = openWindow();
@@ -157,7 +157,9 @@ TEST_F(ReminderScreen, ArrowsStepThroughTheRemindersInDateOrder)
     noteFor({8, 12, 2004}, "Second", {});
     const auto window = openWindow();
     ASSERT_EQ(window->dueReminders().size(), 3U);
-    const auto subjectShown = [&window](const char* subject) { return window->shownText().contains(QLatin1String(subject)); };
+    const auto subjectShown = [&window](const char* subject) {
+        return window->shownText().contains(QLatin1String(subject));
+    };
     EXPECT_TRUE(subjectShown("First"));
     EXPECT_FALSE(shown(*window, r::kPrevious));
     EXPECT_TRUE(shown(*window, r::kNext));
@@ -185,21 +187,23 @@ TEST_F(ReminderScreen, DontRemindMeSwitchesTheReminderAndTheSavedFileHoldsIt)
     noteFor({8, 12, 2004}, "Call the plumber", {});
     int result = 0;
     CDisplayRemindersDlg window(data.context);
-    const bool used = useModal<CDisplayRemindersDlg>([&] { result = window.exec(); }, [&](CDisplayRemindersDlg& shownWindow) {
-        auto* box = dynamic_cast<CheckMark*>(shownWindow.control(r::kDontRemind));
-        EXPECT_EQ(box->check(), 0);
-        click(shownWindow, r::kDontRemind);
-        EXPECT_EQ(box->check(), 1);
-        EXPECT_EQ(data.model.notes.lookup(firstId)->remind, 0);
-        click(shownWindow, r::kDontRemind);
-        EXPECT_EQ(data.model.notes.lookup(firstId)->remind, 1);
-        click(shownWindow, r::kDontRemind);
-        click(shownWindow, r::kNext);
-        EXPECT_EQ(box->check(), 0);
-        click(shownWindow, r::kPrevious);
-        EXPECT_EQ(box->check(), 1);
-        click(shownWindow, ids::kCancel);
-    });
+    const bool used =
+        useModal<CDisplayRemindersDlg>([&] { result = window.exec(); },
+                                       [&](CDisplayRemindersDlg& shownWindow) {
+                                           auto* box = dynamic_cast<CheckMark*>(shownWindow.control(r::kDontRemind));
+                                           EXPECT_EQ(box->check(), 0);
+                                           click(shownWindow, r::kDontRemind);
+                                           EXPECT_EQ(box->check(), 1);
+                                           EXPECT_EQ(data.model.notes.lookup(firstId)->remind, 0);
+                                           click(shownWindow, r::kDontRemind);
+                                           EXPECT_EQ(data.model.notes.lookup(firstId)->remind, 1);
+                                           click(shownWindow, r::kDontRemind);
+                                           click(shownWindow, r::kNext);
+                                           EXPECT_EQ(box->check(), 0);
+                                           click(shownWindow, r::kPrevious);
+                                           EXPECT_EQ(box->check(), 1);
+                                           click(shownWindow, ids::kCancel);
+                                       });
     ASSERT_TRUE(used);
     EXPECT_EQ(result, CDisplayRemindersDlg::kClosed);
     EXPECT_GT(data.modifiedCount, 0);
@@ -218,8 +222,10 @@ TEST_F(ReminderScreen, CalendarEndsWithOneAndEveryOtherWayWithTwo)
         int result;
     };
     const std::vector<Case> cases{
-        {"calendar button", [](CDisplayRemindersDlg& w) { click(w, r::kGoToCalendar); }, CDisplayRemindersDlg::kGoToCalendar},
-        {"planner menu", [](CDisplayRemindersDlg& w) { w.sendCommand(ids::kMenuPlanner); }, CDisplayRemindersDlg::kGoToCalendar},
+        {"calendar button", [](CDisplayRemindersDlg& w) { click(w, r::kGoToCalendar); },
+         CDisplayRemindersDlg::kGoToCalendar},
+        {"planner menu", [](CDisplayRemindersDlg& w) { w.sendCommand(ids::kMenuPlanner); },
+         CDisplayRemindersDlg::kGoToCalendar},
         {"close button", [](CDisplayRemindersDlg& w) { click(w, ids::kCancel); }, CDisplayRemindersDlg::kClosed},
         {"Escape", [](CDisplayRemindersDlg& w) { QTest::keyClick(&w, Qt::Key_Escape); }, CDisplayRemindersDlg::kClosed},
     };

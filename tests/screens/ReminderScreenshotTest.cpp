@@ -40,7 +40,8 @@ TEST(ReminderScreenshots, BirthdayAtTwoDisplaySizes)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         QTest::qWait(50);
         const QImage picture = window.grab().toImage();
-        EXPECT_TRUE(picture.save(artefact(QStringLiteral("reminder-window-%1x%2.png").arg(display.width()).arg(display.height()))));
+        EXPECT_TRUE(picture.save(
+            artefact(QStringLiteral("reminder-window-%1x%2.png").arg(display.width()).arg(display.height()))));
         window.reject();
     }
     CDisplay::setSize(QSize(1024, 768));
