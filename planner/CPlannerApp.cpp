@@ -11,6 +11,7 @@
 #include "CDisplayRemindersDlg.h"
 #include "CPlannerContext.h"
 #include "CScreenImportQuestions.h"
+#include "DefaultCatalogue.h"
 #include "PlannerStrings.h"
 #include "platform/MessageAutoAnswer.h"
 #include "platform/Profile.h"
@@ -165,15 +166,33 @@ ExitCode CPlannerApp::runInteractive()
     return ExitCode::Normal;
 }
 
-// "-r" and "-s": the reminder window ("-s" only when a reminder is due), then the calendar when
-// the user asks for it, or the other planner's window when one runs by then.
+// "-r" and "-s" over the data file; a run that finds none saves the default data and shows
+// nothing.
 ExitCode CPlannerApp::runReminders()
 {
     registerWindowClasses();
     installControls();
     makeDataFile(programMessages_);
-    if (!dataFile_->openAtStart(tables_, CDataFile::Reporting::OnScreen, CDataFile::Fallback::DataFileOnly))
+    switch (dataFile_->load(CDataFile::Reporting::OnScreen, CDataFile::Fallback::DataFileOnly)) {
+    case CDataFile::LoadOutcome::Fatal:
         return ExitCode::DataFileUnusable;
+    case CDataFile::LoadOutcome::CreateDefaults:
+        // Without the user's data there is nothing to remind of: the defaults are only saved.
+        createDefaults(model_.definitions, model_.notes, tables_);
+        dataFile_->setDirty();
+        break;
+    case CDataFile::LoadOutcome::Loaded:
+        runRemindersLoaded();
+        break;
+    }
+    dataFile_->saveAtEnd(CDataFile::Reporting::OnScreen);
+    return ExitCode::Normal;
+}
+
+// The reminder window ("-s" only when a reminder is due), then the calendar when the user asks
+// for it, or the other planner's window when one runs by then.
+void CPlannerApp::runRemindersLoaded()
+{
     if (runReminderWindow() == CDisplayRemindersDlg::kGoToCalendar) {
         const platform::WindowFinder finder;
         if (const std::optional<platform::WindowHandle> other = anotherCopysWindow(finder)) {
@@ -183,8 +202,6 @@ ExitCode CPlannerApp::runReminders()
             runMonthCalendar();
         }
     }
-    dataFile_->saveAtEnd(CDataFile::Reporting::OnScreen);
-    return ExitCode::Normal;
 }
 
 // The reminder window as modal root, with no main screen (quitting ends it as closed). "-s"

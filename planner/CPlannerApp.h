@@ -61,6 +61,7 @@ private:
     ExitCode runInteractive();
     void runMonthCalendar();
     ExitCode runReminders();
+    void runRemindersLoaded();
     int runReminderWindow();
     // How the screens mark the data changed and have it written.
     DataFileKeeping screenKeeping();

@@ -116,3 +116,14 @@ TEST_F(ReminderModes, ReminderModeShowsTheWindowWithNothingDue)
     const std::unique_ptr<PlannerProcess> planner = start({"-r"});
     expectWindowThenStop(*planner);
 }
+
+// Without a data file there is nothing to remind of: even "-r" shows no window, and the
+// default data is saved for the next run.
+TEST_F(ReminderModes, NoDataFileShowsNothingAndSavesTheDefaults)
+{
+    std::filesystem::remove(dataFile());
+    const std::unique_ptr<PlannerProcess> planner = start({"-r"});
+    EXPECT_EQ(planner->waitForExit(60s), 0) << planner->standardError();
+    EXPECT_FALSE(reminderWindowShown());
+    EXPECT_FALSE(savedModel().notes.entries().empty());
+}
