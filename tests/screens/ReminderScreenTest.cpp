@@ -251,3 +251,36 @@ TEST_F(ReminderScreen, PrintAndCardProgramAreNotAvailableYet)
     }
     EXPECT_TRUE(window->isVisible());
 }
+
+// A message longer than the text area: the down arrow shows and scrolls it, the up arrow comes.
+TEST_F(ReminderScreen, LongMessageScrollsWithTheTextArrows)
+{
+    const FixedToday fixedDay(toJulian(8, 10, 2004));
+    QString message;
+    for (int line = 1; line <= 30; ++line) message += QStringLiteral("Line %1 of the directions\r\n").arg(line);
+    noteFor({8, 12, 2004}, "Party at the lake", {}).message = message.toStdString();
+    const auto window = openWindow();
+    auto* text = qobject_cast<QLabel*>(window->control(r::kText));
+    EXPECT_FALSE(shown(*window, r::kTextUp));
+    ASSERT_TRUE(shown(*window, r::kTextDown));
+    const QString firstLines = text->text();
+    click(*window, r::kTextDown);
+    EXPECT_NE(text->text(), firstLines);
+    EXPECT_TRUE(shown(*window, r::kTextUp));
+}
+
+TEST_F(ReminderScreen, PictureBehindTheTextFollowsTheKindOfReminder)
+{
+    const FixedToday fixedDay(toJulian(12, 20, 2004));
+    const uint16_t bob = data.addPerson("Bob", "Marsh", {12, 22, 1964});
+    data.birthdayNote(bob, 5);
+    data.personHoliday(bob, "Christmas", 14);
+    noteFor({12, 23, 2004}, "Wrap the presents", {});
+    const auto window = openWindow();
+    ASSERT_EQ(window->dueReminders().size(), 3U);
+    EXPECT_EQ(window->pictureKind(), CDisplayRemindersDlg::PictureKind::Birthday);
+    click(*window, r::kNext);
+    EXPECT_EQ(window->pictureKind(), CDisplayRemindersDlg::PictureKind::Other);
+    click(*window, r::kNext);
+    EXPECT_EQ(window->pictureKind(), CDisplayRemindersDlg::PictureKind::Holiday);
+}
