@@ -160,7 +160,6 @@ void CDisplayRemindersDlg::ShowReminder(int index)
     index_ = index;
     CReminder* reminder = shownReminder();
     if (reminder == nullptr) return;
-    reminder->openedAs = 2;
     setText(fromUtf8(announcement_.Announce(*reminder, shown_)));
     setControlChecked(control(r::kDontRemind), remindingOff(*reminder));
     pictureKind_ = kindOf(*reminder);
