@@ -8,8 +8,10 @@
 #include "SingleInstance.h"
 
 #include "CCalendarDlg.h"
+#include "CDisplayRemindersDlg.h"
 #include "CPlannerContext.h"
 #include "CScreenImportQuestions.h"
+#include "DefaultCatalogue.h"
 #include "PlannerStrings.h"
 #include "platform/MessageAutoAnswer.h"
 #include "platform/Profile.h"
@@ -20,7 +22,6 @@
 #include "shell/CScreens.h"
 #include "shell/controls/ControlMaker.h"
 
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -98,15 +99,9 @@ ExitCode CPlannerApp::runMode()
         return runExport();
     case PlannerMode::Reminder:
     case PlannerMode::SilentReminder:
-        break;
+        return runReminders();
     }
-    return refuseUnavailableMode();
-}
-
-ExitCode CPlannerApp::refuseUnavailableMode() const
-{
-    std::fprintf(stderr, "planner: the mode %s is not available yet.\n", std::string(switchOf(mode_)).c_str());
-    return ExitCode::UnavailableMode;
+    return ExitCode::Normal;
 }
 
 // "-x": the data file is opened as at a first start (taking over another product's data where
@@ -171,11 +166,68 @@ ExitCode CPlannerApp::runInteractive()
     return ExitCode::Normal;
 }
 
+// "-r" and "-s" over the data file; a run that finds none saves the default data and shows
+// nothing.
+ExitCode CPlannerApp::runReminders()
+{
+    registerWindowClasses();
+    installControls();
+    makeDataFile(programMessages_);
+    switch (dataFile_->load(CDataFile::Reporting::OnScreen, CDataFile::Fallback::DataFileOnly)) {
+    case CDataFile::LoadOutcome::Fatal:
+        return ExitCode::DataFileUnusable;
+    case CDataFile::LoadOutcome::CreateDefaults:
+        // Without the user's data there is nothing to remind of: the defaults are only saved.
+        createDefaults(model_.definitions, model_.notes, tables_);
+        dataFile_->setDirty();
+        break;
+    case CDataFile::LoadOutcome::Loaded:
+        runRemindersLoaded();
+        break;
+    }
+    dataFile_->saveAtEnd(CDataFile::Reporting::OnScreen);
+    return ExitCode::Normal;
+}
+
+// The reminder window ("-s" only when a reminder is due), then the calendar when the user asks
+// for it, or the other planner's window when one runs by then.
+void CPlannerApp::runRemindersLoaded()
+{
+    if (runReminderWindow() == CDisplayRemindersDlg::kGoToCalendar) {
+        const platform::WindowFinder finder;
+        if (const std::optional<platform::WindowHandle> other = anotherCopysWindow(finder)) {
+            finder.showMaximized(*other);
+            finder.bringToFront(*other);
+        } else {
+            runMonthCalendar();
+        }
+    }
+}
+
+// The reminder window as modal root, with no main screen (quitting ends it as closed). "-s"
+// with nothing due shows nothing and counts as closed.
+int CPlannerApp::runReminderWindow()
+{
+    CPlannerContext context(model_, tables_, settings_, screenKeeping());
+    if (mode_ == PlannerMode::SilentReminder && !context.schedule().AnyDueToday()) return CDisplayRemindersDlg::kClosed;
+    CDisplayRemindersDlg reminders(context);
+    CScreens::setModalRoot(&reminders);
+    sessionEnd_->arm();
+    const int result = reminders.exec();
+    sessionEnd_->disarm();
+    CScreens::setModalRoot(nullptr);
+    return result;
+}
+
+DataFileKeeping CPlannerApp::screenKeeping()
+{
+    return {[this] { dataFile_->setDirty(); }, [this] { dataFile_->saveIfDirty(); }};
+}
+
 // The month calendar as modal root and main screen for as long as it runs.
 void CPlannerApp::runMonthCalendar()
 {
-    CPlannerContext context(model_, tables_, settings_,
-                            {[this] { dataFile_->setDirty(); }, [this] { dataFile_->saveIfDirty(); }});
+    CPlannerContext context(model_, tables_, settings_, screenKeeping());
     CCalendarDlg calendar(context);
     CScreens::setModalRoot(&calendar);
     CScreens::setMainScreen(&calendar);

@@ -25,6 +25,7 @@
 #include <string>
 
 class CImportQuestions;
+struct DataFileKeeping;
 class CSessionEnd;
 
 class CPlannerApp : public QApplication {
@@ -59,13 +60,17 @@ private:
     ExitCode runMode();
     ExitCode runInteractive();
     void runMonthCalendar();
+    ExitCode runReminders();
+    void runRemindersLoaded();
+    int runReminderWindow();
+    // How the screens mark the data changed and have it written.
+    DataFileKeeping screenKeeping();
     ExitCode prepareDataFile();
     ExitCode runImport();
     ExitCode runExport();
     std::unique_ptr<CImportQuestions> importQuestions() const;
     // The data file holder, its messages in `messages` (the quiet ones always in the system's).
     void makeDataFile(platform::UserMessages& messages);
-    ExitCode refuseUnavailableMode() const;
     void registerWindowClasses();
     void quitScreens();
     void showCardProgram() const;

@@ -4,7 +4,6 @@
 // normal end, a code of its own for each way the program stops short.
 enum class ExitCode {
     Normal = 0,
-    UnavailableMode = 2,    // a switch of a mode this build cannot run yet
     AnotherCopyRunning = 3, // another planner runs: message 5317
     NoInstallPath = 4,      // the settings name no installation folder: message 5444
     NoDataPath = 5,         // the settings name no data folder: message 5445

@@ -62,6 +62,7 @@ constexpr std::array kPlannerStrings{
     CoreString{4276, "Click PRINT this note to print it."},
     // Screen texts.
     CoreString{5140, "Almanora"},
+    CoreString{5144, "Almanora Reminder"},
     // Note page texts.
     CoreString{5208, "Remind me"},
     CoreString{5210, "day(s) before "},
@@ -93,6 +94,8 @@ constexpr std::array kPlannerStrings{
     CoreString{5296, "You must select a holiday from the list when 'Repeats on Holiday' is selected."},
     // Start-up.
     CoreString{5317, "Sorry, please shut down the running version of Almanora before trying to run this application."},
+    // The reminder window with nothing due.
+    CoreString{5400, "No\nreminders\ntoday"},
     // Titles of the program's message box.
     CoreString{5404, "Notice"},
     CoreString{5405, "Oops!"},

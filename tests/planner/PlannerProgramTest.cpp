@@ -191,18 +191,6 @@ TEST_F(PlannerProgram, MissingHolidayTablesEndTheProgram)
     EXPECT_FALSE(dataFileExists("PLANR32.DAT"));
 }
 
-TEST_F(PlannerProgram, ModesOfLaterIssuesStartNothing)
-{
-    install();
-    for (const char* mode : {"-r", "-S"}) {
-        const std::unique_ptr<PlannerProcess> planner = start({mode});
-        EXPECT_EQ(planner->waitForExit(60s), 2) << mode;
-        EXPECT_NE(planner->standardError().find("is not available yet."), std::string::npos)
-            << planner->standardError();
-    }
-    EXPECT_FALSE(dataFileExists("PLANR32.DAT"));
-}
-
 // The second copy brings the first forward, says so with 5317 and ends with exit code 3, having
 // done nothing it was asked; the first runs on and, told to stop, saves the data file with its
 // backup.
