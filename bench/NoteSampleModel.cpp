@@ -3,6 +3,7 @@
 #include "CHolidayCalendar.h"
 #include "Dates.h"
 #include "DefaultCatalogue.h"
+#include "SampleNames.h"
 
 #include <memory>
 #include <string>
@@ -10,15 +11,6 @@
 #include <vector>
 
 namespace {
-
-const char* const kFirstNames[] = {"Anna", "Bert", "Chloé", "David", "Emma", "Frank", "Greta", "Hugo"};
-const char* const kLastNames[] = {"Smith", "Jones", "Müller", "García", "O'Neill", "Nguyen", "Dubois"};
-
-template <size_t N>
-const char* pick(const char* const (&names)[N], int i)
-{
-    return names[static_cast<size_t>(i) % N];
-}
 
 uint32_t julian(int month, int day, int year)
 {
@@ -44,8 +36,8 @@ std::vector<uint16_t> addPeople(CDataModel& model, int count)
     std::vector<uint16_t> couples; // the first spouse of each couple
     for (int i = 0; i < count; ++i) {
         const bool entry = i % 3 == 2;
-        const std::string last = pick(kLastNames, i / 3);
-        auto person = std::make_unique<CPerson>(entry ? last : pick(kFirstNames, i), last, "", "",
+        const std::string last = pickName(kSampleLastNames, i / 3);
+        auto person = std::make_unique<CPerson>(entry ? last : pickName(kSampleFirstNames, i), last, "", "",
                                                 entry ? CPerson::kHouseholdEntry : CPerson::kFamilyMember, kNoId,
                                                 model.people.allocateId());
         if (!entry) {

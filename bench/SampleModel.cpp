@@ -1,19 +1,11 @@
 #include "SampleModel.h"
 
 #include "Dates.h"
+#include "SampleNames.h"
 
 #include <string>
 
 namespace {
-
-const char* const kFirstNames[] = {"Anna", "Bert", "Chloé", "David", "Emma", "Frank", "Greta", "Hugo"};
-const char* const kLastNames[] = {"Smith", "Jones", "Müller", "García", "O'Neill", "Nguyen", "Dubois"};
-
-template <size_t N>
-const char* pick(const char* const (&names)[N], int i)
-{
-    return names[static_cast<size_t>(i) % N];
-}
 
 uint32_t dateOfIndex(int i)
 {
@@ -34,8 +26,9 @@ CAddress addressOf(int i)
 
 CPerson& addPerson(CDataModel& model, CFamily& household, int i, uint16_t flags)
 {
-    auto person = std::make_unique<CPerson>(pick(kFirstNames, i), pick(kLastNames, i / 8), household.address.phone, "",
-                                            flags, household.id, model.people.allocateId());
+    auto person =
+        std::make_unique<CPerson>(pickName(kSampleFirstNames, i), pickName(kSampleLastNames, i / 8),
+                                  household.address.phone, "", flags, household.id, model.people.allocateId());
     person->birthday = dateOfIndex(i);
     person->email = "person" + std::to_string(i) + "@example.org";
     person->mailingName = person->firstName + " " + person->lastName;
@@ -62,8 +55,8 @@ void addPeople(CDataModel& model, const SampleModelSize& size)
     }
     for (int f = 0; f < size.families; ++f) {
         const int i = size.individuals + f;
-        auto family = std::make_unique<CFamily>(pick(kLastNames, i), addressOf(i), "family notes", CFamily::kRealFamily,
-                                                model.households.allocateId(), model.people);
+        auto family = std::make_unique<CFamily>(pickName(kSampleLastNames, i), addressOf(i), "family notes",
+                                                CFamily::kRealFamily, model.households.allocateId(), model.people);
         CPerson& first = addPerson(model, *family, 2 * i, CPerson::kFamilyMember);
         CPerson& second = addPerson(model, *family, 2 * i + 1, CPerson::kFamilyMember);
         first.anniversary = second.anniversary = dateOfIndex(i + 3);
