@@ -21,7 +21,7 @@ int main(int argc, char** argv)
     if (plannerRunning) app = std::make_unique<QApplication>(argc, argv);
     platform::SystemMessageBox messages(launcher::stringOf(launcher::kTitleString), launcher::stringOf);
     const std::string_view plannerSwitch = launcher::reminderSwitch(commandLineOf(argc, argv));
-    launcher::launchPlanner(plannerRunning, launcher::plannerCommandLine(platform::runningProgramFolder(), plannerSwitch),
-                            messages);
+    launcher::launchPlanner(plannerRunning,
+                            launcher::plannerCommandLine(platform::runningProgramFolder(), plannerSwitch), messages);
     return 0;
 }

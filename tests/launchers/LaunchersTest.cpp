@@ -76,8 +76,8 @@ TEST(NudgitsSwitch, SAfterTheFirstDashAsksForTheSilentMode)
         const char* commandLine;
         const char* plannerSwitch;
     } cases[] = {
-        {"-S", " -s"}, {"-s", " -s"}, {"/x -s", " -s"}, {"-s -r", " -s"},
-        {"", " -r"},   {"-x", " -r"}, {"s", " -r"},     {"-", " -r"},    {"-r -s", " -r"},
+        {"-S", " -s"}, {"-s", " -s"}, {"/x -s", " -s"}, {"-s -r", " -s"}, {"", " -r"},
+        {"-x", " -r"}, {"s", " -r"},  {"-", " -r"},     {"-r -s", " -r"},
     };
     for (const auto& c : cases) EXPECT_EQ(launcher::reminderSwitch(c.commandLine), c.plannerSwitch) << c.commandLine;
 }
