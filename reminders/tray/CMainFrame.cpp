@@ -13,8 +13,8 @@
 #include <QApplication>
 #include <QTimer>
 
-CMainFrame::CMainFrame(CSettings& settings, CReminderRuns& runs, const CAutostartEntry& autostart,
-                       std::string program, Clock clock, CTrayIcon::Probe trayProbe)
+CMainFrame::CMainFrame(CSettings& settings, CReminderRuns& runs, const CAutostartEntry& autostart, std::string program,
+                       Clock clock, CTrayIcon::Probe trayProbe)
     : settings_(settings), runs_(runs), timedRuns_(settings), autostart_(autostart), program_(std::move(program)),
       clock_(std::move(clock)), trayProbe_(std::move(trayProbe)), timer_(new QTimer(this))
 {

@@ -74,7 +74,8 @@ QWidget* COptionsDlg::promptGroup()
 QWidget* COptionsDlg::beginAtGroup()
 {
     auto* group = new QGroupBox(QString::fromLatin1(traytexts::kBeginAtGroup), this);
-    hour_ = new CUpDownField(1, 12, [](int hour) { return QString::number(hour); }, group);
+    hour_ = new CUpDownField(
+        1, 12, [](int hour) { return QString::number(hour); }, group);
     minute_ = new CUpDownField(0, 59, twoDigits, group);
     amPm_ = new CUpDownField(kPmPosition, kAmPosition, amPmText, group);
     hour_->setObjectName(QStringLiteral("hour"));
@@ -96,8 +97,8 @@ QWidget* COptionsDlg::beginAtGroup()
 QWidget* COptionsDlg::buttonRow()
 {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    QPushButton* check = buttons->addButton(QString::fromLatin1(traytexts::kCheckForReminders),
-                                            QDialogButtonBox::ActionRole);
+    QPushButton* check =
+        buttons->addButton(QString::fromLatin1(traytexts::kCheckForReminders), QDialogButtonBox::ActionRole);
     QPushButton* run = buttons->addButton(QString::fromLatin1(traytexts::kRunAlmanora), QDialogButtonBox::ActionRole);
     check->setObjectName(QStringLiteral("checkForReminders"));
     run->setObjectName(QStringLiteral("runAlmanora"));
@@ -148,8 +149,8 @@ void COptionsDlg::acceptOptions()
     ended_ = true;
     const TimeFields fields{hour_->position(), minute_->position(), amPm_->position() == kPmPosition};
     settings_.writeNumber(traysettings::kTime, storedTimeFor(clockTimeOf(fields), clock_()));
-    settings_.writeNumber(traysettings::kChoice, startupAndTime_->isChecked() ? traysettings::kStartupAndTime
-                                                                              : traysettings::kOnlyAtStartup);
+    settings_.writeNumber(traysettings::kChoice,
+                          startupAndTime_->isChecked() ? traysettings::kStartupAndTime : traysettings::kOnlyAtStartup);
     if (startAtLogOn_->isChecked() != autostart_.isOn()) autostart_.setOn(startAtLogOn_->isChecked(), program_);
     hide();
     emit optionsAccepted();
