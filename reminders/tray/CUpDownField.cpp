@@ -26,6 +26,7 @@ CUpDownField::CUpDownField(int minimum, int maximum, Format format, QWidget* par
       position_(minimum)
 {
     edit_->setMaxLength(2);
+    edit_->setFixedWidth(edit_->fontMetrics().horizontalAdvance(QStringLiteral("MMM")));
     auto* up = arrowButton(Qt::UpArrow, this);
     auto* down = arrowButton(Qt::DownArrow, this);
     auto* arrows = new QVBoxLayout;

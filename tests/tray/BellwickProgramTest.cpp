@@ -162,7 +162,9 @@ TEST_F(BellwickProgram, ASecondStartShowsTheFirstOnesOptionsAndEnds)
     const std::unique_ptr<PlannerProcess> second = startBellwick("second");
     EXPECT_EQ(second->waitForExit(20s), 0) << second->standardError();
     EXPECT_TRUE(eventually([] {
-        return platform::WindowFinder().findWindow(traytexts::kOptionsWindowClass, traytexts::kOptionsTitle).has_value();
+        return platform::WindowFinder()
+            .findWindow(traytexts::kOptionsWindowClass, traytexts::kOptionsTitle)
+            .has_value();
     }));
     EXPECT_EQ(planner.calls(), std::vector<std::string>{"-s"});
 }
