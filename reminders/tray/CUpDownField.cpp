@@ -38,6 +38,7 @@ CUpDownField::CUpDownField(int minimum, int maximum, Format format, QWidget* par
     layout->setSpacing(1);
     layout->addWidget(edit_);
     layout->addLayout(arrows);
+    layout->addStretch();
     connect(up, &QToolButton::clicked, this, [this] { step(1); });
     connect(down, &QToolButton::clicked, this, [this] { step(-1); });
     connect(edit_, &QLineEdit::editingFinished, this, &CUpDownField::left);

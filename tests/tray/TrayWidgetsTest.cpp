@@ -61,7 +61,11 @@ protected:
         return dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
     }
 
-    template <typename T> T* child(QWidget& parent, const char* name) { return parent.findChild<T*>(name); }
+    template <typename T>
+    T* child(QWidget& parent, const char* name)
+    {
+        return parent.findChild<T*>(name);
+    }
 
     // Types text into the field and leaves it for the next one, as the user does with Tab.
     void typeAndLeave(COptionsDlg& dialog, const char* field, const char* text, const char* next)
