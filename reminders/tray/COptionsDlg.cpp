@@ -6,6 +6,10 @@
 #include "TrayTexts.h"
 
 #include "settings/CSettings.h"
+#include "shell/CHelpTable.h"
+#include "shell/CHelpWindow.h"
+
+#include "platform/FileNames.h"
 
 #include "platform/WindowAnnouncer.h"
 
@@ -96,7 +100,8 @@ QWidget* COptionsDlg::beginAtGroup()
 
 QWidget* COptionsDlg::buttonRow()
 {
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* buttons =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
     QPushButton* check =
         buttons->addButton(QString::fromLatin1(traytexts::kCheckForReminders), QDialogButtonBox::ActionRole);
     QPushButton* run = buttons->addButton(QString::fromLatin1(traytexts::kRunAlmanora), QDialogButtonBox::ActionRole);
@@ -106,7 +111,15 @@ QWidget* COptionsDlg::buttonRow()
     connect(run, &QPushButton::clicked, this, &COptionsDlg::runAlmanoraRequested);
     connect(buttons, &QDialogButtonBox::accepted, this, &COptionsDlg::acceptOptions);
     connect(buttons, &QDialogButtonBox::rejected, this, &COptionsDlg::cancelOptions);
+    connect(buttons, &QDialogButtonBox::helpRequested, this, &COptionsDlg::showHelp);
     return buttons;
+}
+
+void COptionsDlg::showHelp()
+{
+    const std::string folder = settings_.readString(settings::kHelpPath);
+    CHelpWindow::showHelp(this, QString::fromStdString(platform::joinPath(folder, kHelpFile)),
+                          CHelpTable::kContentsContext);
 }
 
 void COptionsDlg::showStoredChoices()

@@ -24,6 +24,9 @@ class COptionsDlg : public QDialog {
 public:
     using Clock = std::function<std::time_t()>;
 
+    // The options' help page, in the help folder of the settings.
+    static constexpr char kHelpFile[] = "bellwick.hlp";
+
     // program: the tray program's own path, for a log-on entry made anew.
     COptionsDlg(CSettings& settings, const CAutostartEntry& autostart, std::string program, Clock clock,
                 QWidget* parent = nullptr);
@@ -45,6 +48,7 @@ private:
     QWidget* promptGroup();
     QWidget* beginAtGroup();
     QWidget* buttonRow();
+    void showHelp();
     void showStoredChoices();
     void chooseTime(bool timeChosen);
     void checkHour();

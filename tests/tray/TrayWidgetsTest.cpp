@@ -10,6 +10,8 @@
 #include "CUpDownField.h"
 #include "TraySettings.h"
 
+#include "shell/CHelpWindow.h"
+
 #include "settings/CSettings.h"
 
 #include "tests/support/FileText.h"
@@ -28,6 +30,7 @@
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -132,6 +135,21 @@ TEST_F(TrayWidgets, OnlyAtStartupDisablesTheTimeAndLogOnStartIsTurnedOffAndOn)
     EXPECT_TRUE(autostart.isOn());
     EXPECT_EQ(readFile(autostart.path()).find("Hidden"), std::string::npos);
     EXPECT_NE(readFile(autostart.path()).find("Exec=/opt/almanora/Bellwick\n"), std::string::npos);
+}
+
+TEST_F(TrayWidgets, HelpOpensTheOptionsPageFromTheHelpFolder)
+{
+    platform::Registry registry(temp.file("registry.reg"));
+    ASSERT_TRUE(registry.createKey(CSettings::sectionKey(settings::kHelpPath.section)));
+    registry.setString(CSettings::sectionKey(settings::kHelpPath.section), settings::kHelpPath.name,
+                       ALMANORA_HELP_FOLDER);
+    COptionsDlg dialog(settings, autostart, "/opt/almanora/Bellwick", fixedClock);
+    dialog.show();
+    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Help)->click();
+    ASSERT_NE(CHelpWindow::current(), nullptr);
+    EXPECT_EQ(CHelpWindow::current()->helpFile(), ALMANORA_HELP_FOLDER "/bellwick.hlp");
+    EXPECT_TRUE(CHelpWindow::current()->browser()->toPlainText().contains("Startup & Time"));
+    CHelpWindow::closeHelp();
 }
 
 // The timer stops while the options are open and runs again after them while the time is
