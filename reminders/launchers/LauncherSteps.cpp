@@ -4,8 +4,12 @@
 
 #include "platform/FileNames.h"
 #include "platform/Process.h"
+#include "platform/SystemMessageBox.h"
+
+#include <QApplication>
 
 #include <array>
+#include <memory>
 
 namespace launcher {
 namespace {
@@ -46,6 +50,16 @@ void launchPlanner(bool plannerRunning, const std::string& commandLine, platform
         return;
     }
     platform::startProcess(commandLine);
+}
+
+int runLauncher(int argc, char** argv, bool plannerRunning, std::string_view plannerSwitch)
+{
+    // The application exists only to show the message box.
+    std::unique_ptr<QApplication> app;
+    if (plannerRunning) app = std::make_unique<QApplication>(argc, argv);
+    platform::SystemMessageBox messages(stringOf(kTitleString), stringOf);
+    launchPlanner(plannerRunning, plannerCommandLine(platform::runningProgramFolder(), plannerSwitch), messages);
+    return 0;
 }
 
 } // namespace launcher

@@ -29,4 +29,8 @@ std::string plannerCommandLine(const std::string& launcherFolder, std::string_vi
 // start that fails (no planner beside the launcher) ends silently.
 void launchPlanner(bool plannerRunning, const std::string& commandLine, platform::UserMessages& messages);
 
+// A launcher's whole run: launchPlanner with the planner beside the running program and the
+// switch, the message in the system message box. The program's exit code, always 0.
+int runLauncher(int argc, char** argv, bool plannerRunning, std::string_view plannerSwitch);
+
 } // namespace launcher

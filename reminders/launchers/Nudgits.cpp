@@ -5,23 +5,10 @@
 
 #include "PlannerMode.h"
 
-#include "platform/FileNames.h"
-#include "platform/SystemMessageBox.h"
 #include "platform/WindowFinder.h"
-
-#include <QApplication>
-
-#include <memory>
 
 int main(int argc, char** argv)
 {
     const bool plannerRunning = platform::WindowFinder().findWindow(std::nullopt, "Vorivez").has_value();
-    // The application exists only to show the message box.
-    std::unique_ptr<QApplication> app;
-    if (plannerRunning) app = std::make_unique<QApplication>(argc, argv);
-    platform::SystemMessageBox messages(launcher::stringOf(launcher::kTitleString), launcher::stringOf);
-    const std::string_view plannerSwitch = launcher::reminderSwitch(commandLineOf(argc, argv));
-    launcher::launchPlanner(plannerRunning,
-                            launcher::plannerCommandLine(platform::runningProgramFolder(), plannerSwitch), messages);
-    return 0;
+    return launcher::runLauncher(argc, argv, plannerRunning, launcher::reminderSwitch(commandLineOf(argc, argv)));
 }
