@@ -31,7 +31,7 @@ constexpr auto kTwoTicks = 11s;
 // A tick comes within 5 s; the rest is room for a busy machine.
 constexpr auto kOneTick = 6s;
 
-// The tests run with TZ=UTC: 13 December 2026 at that hour, minute and second.
+// Bellwick runs with TZ=UTC: 13 December 2026 at that hour, minute and second.
 std::time_t december13(int hour, int minute, int second = 0)
 {
     std::tm time{};
@@ -68,6 +68,7 @@ protected:
         std::vector<std::string> environment = install.privateEnvironment();
         environment.push_back("ALMANORA_CLOCK_FILE=" + clockFile);
         environment.push_back("ALMANORA_MESSAGE_ANSWER=ok");
+        environment.push_back("TZ=UTC");
         return std::make_unique<PlannerProcess>(kBellwick, std::vector<std::string>{}, environment,
                                                 install.temp.file(name + ".stderr"));
     }

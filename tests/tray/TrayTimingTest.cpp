@@ -12,9 +12,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+
 namespace {
 
-// The tests run with TZ=UTC: a local time is the UTC time.
+// Local time is UTC in these tests, whatever the machine's zone.
+const bool kLocalTimeIsUtc = [] {
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    return true;
+}();
+
 std::time_t utc(int year, int month, int day, int hour, int minute, int second = 0)
 {
     std::tm time{};

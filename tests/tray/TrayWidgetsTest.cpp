@@ -34,7 +34,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+
 namespace {
+
+// Local time is UTC in these tests, whatever the machine's zone.
+const bool kLocalTimeIsUtc = [] {
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    return true;
+}();
 
 QApplication& testApp()
 {
@@ -47,7 +57,7 @@ QApplication& testApp()
     return *new QApplication(argc, argv);
 }
 
-// 13 December 2026, 10:20:07 (the tests run with TZ=UTC).
+// 13 December 2026, 10:20:07.
 constexpr std::time_t kNow = 1797157207;
 
 std::time_t fixedClock()
