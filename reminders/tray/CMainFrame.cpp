@@ -107,7 +107,12 @@ bool CMainFrame::event(QEvent* event)
 {
     if (event->type() == platform::RegisteredMessageEvent::eventType()) {
         const auto* message = static_cast<platform::RegisteredMessageEvent*>(event);
-        if (message->name() == traytexts::kShowOptionsMessage) openOptions();
+        if (message->name() == traytexts::kShowOptionsMessage) {
+            openOptions();
+            // Asked for by a start of the program, the options come to the front.
+            options_->raise();
+            options_->activateWindow();
+        }
         return true;
     }
     return QWidget::event(event);

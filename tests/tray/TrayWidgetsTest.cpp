@@ -191,6 +191,24 @@ TEST_F(TrayWidgets, TheTimerStopsWhileTheOptionsAreOpen)
     EXPECT_FALSE(frame.timerRunning());
 }
 
+// The first run is silent; "Check for Reminders" shows the reminder screen in any case, and "Run
+// Almanora" starts the planner plainly.
+TEST_F(TrayWidgets, TheOptionsButtonsCheckForRemindersAndRunAlmanora)
+{
+    const StandInPlanner planner(temp);
+    const platform::WindowFinder finder(temp.file("runtime"));
+    CReminderRuns runs(planner.folder() + "/", finder);
+    CMainFrame frame(settings, runs, autostart, "/opt/almanora/Bellwick", fixedClock, [] { return false; });
+    frame.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return planner.calls().size() == 1; }));
+    frame.openOptions();
+    child<QPushButton>(*frame.options(), "checkForReminders")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return planner.calls().size() == 2; }));
+    child<QPushButton>(*frame.options(), "runAlmanora")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return planner.calls().size() == 3; }));
+    EXPECT_EQ(planner.calls(), (std::vector<std::string>{"-s", "-r", ""}));
+}
+
 TEST_F(TrayWidgets, TheIconComesOnlyWithATrayEvenOneThatAppearsLater)
 {
     CTrayIcon absent([] { return false; });
