@@ -73,7 +73,7 @@ void CMainFrame::startTimerIfChosen()
 
 void CMainFrame::tick()
 {
-    const bool reminderScreenShown = platform::WindowFinder().findWindow(kPopupWindowClass).has_value();
+    const auto reminderScreenShown = [] { return platform::WindowFinder().findWindow(kPopupWindowClass).has_value(); };
     if (!timedRuns_.tick(localMomentOf(clock_()), reminderScreenShown)) return;
     runs_.markTimedRun();
     runReminders();

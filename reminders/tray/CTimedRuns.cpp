@@ -18,7 +18,7 @@ bool CTimedRuns::timeChosen() const
     return choice_ == traysettings::kStartupAndTime;
 }
 
-bool CTimedRuns::tick(const LocalMoment& now, bool reminderScreenShown)
+bool CTimedRuns::tick(const LocalMoment& now, const std::function<bool()>& reminderScreenShown)
 {
     if (skipCounter_ != 0) {
         if (skipCounter_ < kTicksSkipped) {
@@ -27,7 +27,7 @@ bool CTimedRuns::tick(const LocalMoment& now, bool reminderScreenShown)
         }
         skipCounter_ = 0;
     }
-    if (reminderScreenShown || !owed(now)) return false;
+    if (reminderScreenShown() || !owed(now)) return false;
     settings_.writeNumber(traysettings::kLastTimedRunDay, static_cast<uint32_t>(now.day));
     skipCounter_ = 1;
     return true;

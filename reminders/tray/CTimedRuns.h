@@ -11,6 +11,7 @@
 #include "settings/CSettings.h"
 
 #include <cstdint>
+#include <functional>
 
 class CTimedRuns {
 public:
@@ -26,9 +27,10 @@ public:
     ClockTime reminderTime() const { return time_; }
 
     // One tick of the timer at now. False while the ticks after a run are skipped, while the
-    // reminder screen is shown, or when no run is owed; true (and the run recorded for today)
-    // when the timed run is to be made now.
-    bool tick(const LocalMoment& now, bool reminderScreenShown);
+    // reminder screen is shown (asked only after the skipped ticks, since asking means asking the
+    // other programs), or when no run is owed; true (and the run recorded for today) when the
+    // timed run is to be made now.
+    bool tick(const LocalMoment& now, const std::function<bool()>& reminderScreenShown);
 
     // At the program's start, whose own run stands for the timed one: whether a missed timed run
     // was owed today; it is recorded as made.

@@ -36,6 +36,11 @@ std::time_t utc(int year, int month, int day, int hour, int minute, int second =
     return timegm(&time);
 }
 
+bool noReminderScreen()
+{
+    return false;
+}
+
 LocalMoment at(int day, int hour, int minute)
 {
     return {toJulian(12, day, 2026), hour * 60 + minute};
@@ -92,7 +97,7 @@ protected:
     int runsInMinute(CTimedRuns& runs, const LocalMoment& minute, bool reminderScreenShown = false)
     {
         int count = 0;
-        for (int tick = 0; tick < 12; ++tick) count += runs.tick(minute, reminderScreenShown) ? 1 : 0;
+        for (int tick = 0; tick < 12; ++tick) count += runs.tick(minute, [=] { return reminderScreenShown; }) ? 1 : 0;
         return count;
     }
 
@@ -116,7 +121,7 @@ TEST_F(TimedRuns, NoRunWhileTheReminderScreenIsShownButALaterTickOfTheMinuteRuns
     choose(traysettings::kStartupAndTime, {8, 0});
     CTimedRuns runs(settings);
     EXPECT_EQ(runsInMinute(runs, at(13, 8, 0), true), 0);
-    EXPECT_TRUE(runs.tick(at(13, 8, 0), false));
+    EXPECT_TRUE(runs.tick(at(13, 8, 0), noReminderScreen));
 }
 
 TEST_F(TimedRuns, OnlyAtStartupNeverRunsOnTheTimer)
@@ -133,9 +138,9 @@ TEST_F(TimedRuns, AMissedTimeIsCaughtUpOnceAndAClockSetBackBringsNoSecondRun)
 {
     choose(traysettings::kStartupAndTime, {8, 0});
     CTimedRuns runs(settings);
-    EXPECT_FALSE(runs.tick(at(13, 7, 30), false));
-    EXPECT_TRUE(runs.tick(at(13, 11, 15), false));
-    for (int tick = 0; tick < CTimedRuns::kTicksSkipped; ++tick) runs.tick(at(13, 11, 16), false);
+    EXPECT_FALSE(runs.tick(at(13, 7, 30), noReminderScreen));
+    EXPECT_TRUE(runs.tick(at(13, 11, 15), noReminderScreen));
+    for (int tick = 0; tick < CTimedRuns::kTicksSkipped; ++tick) runs.tick(at(13, 11, 16), noReminderScreen);
     EXPECT_EQ(runsInMinute(runs, at(13, 11, 16)), 0);
     EXPECT_EQ(runsInMinute(runs, at(13, 8, 0)), 0);
     EXPECT_EQ(runsInMinute(runs, at(12, 8, 0)), 0);
