@@ -23,10 +23,13 @@ std::string configFilePath(const char* overrideVariable, const char* fileName)
 {
     const char* named = std::getenv(overrideVariable);
     if (named != nullptr && *named != '\0') return named;
+    return joinPath(joinPath(configHome(), "almanora"), fileName);
+}
+
+std::string configHome()
+{
     const char* config = std::getenv("XDG_CONFIG_HOME");
-    const std::string configFolder =
-        config != nullptr && config[0] == '/' ? std::string(config) : joinPath(homeFolder(), ".config");
-    return joinPath(joinPath(configFolder, "almanora"), fileName);
+    return config != nullptr && config[0] == '/' ? std::string(config) : joinPath(homeFolder(), ".config");
 }
 
 } // namespace platform

@@ -11,4 +11,7 @@ namespace platform {
 // path) or of ~/.config.
 std::string configFilePath(const char* overrideVariable, const char* fileName);
 
+// $XDG_CONFIG_HOME when that is an absolute path, else ~/.config.
+std::string configHome();
+
 } // namespace platform

@@ -19,6 +19,7 @@ namespace {
     namespace protocol = windowprotocol;
 
     constexpr char kClassProperty[] = "almanoraWindowClass";
+    constexpr char kWhileHiddenProperty[] = "almanoraAnnouncedWhileHidden";
     // A connection that has not sent its request by then is dropped.
     constexpr int kRequestTimeoutMs = 2000;
 
@@ -29,7 +30,9 @@ namespace {
 
     bool isAnnounced(const QWidget* window)
     {
-        return window->isWindow() && (window->isVisible() || window->isMinimized()) && !windowClass(window).empty();
+        const bool inSight =
+            window->isVisible() || window->isMinimized() || window->property(kWhileHiddenProperty).toBool();
+        return window->isWindow() && inSight && !windowClass(window).empty();
     }
 
     // The announced window with that id; nullptr when none is (any more).
@@ -56,6 +59,11 @@ std::string windowClass(const QWidget* window)
 bool hasWindowClass(const QWidget* window)
 {
     return window->property(kClassProperty).isValid();
+}
+
+void announceWhileHidden(QWidget* window)
+{
+    window->setProperty(kWhileHiddenProperty, true);
 }
 
 WindowAnnouncer::WindowAnnouncer(std::string folder, QObject* parent) : QObject(parent), folder_(std::move(folder))

@@ -29,6 +29,9 @@ void setWindowClass(QWidget* window, const std::string& className);
 std::string windowClass(const QWidget* window);
 // Whether a class was ever given to the window (an empty one included).
 bool hasWindowClass(const QWidget* window);
+// Keeps a window that is never shown in the other programs' sight (a program's hidden main
+// window, found by its class and title as any other).
+void announceWhileHidden(QWidget* window);
 
 class WindowAnnouncer : public QObject {
     Q_OBJECT
