@@ -192,10 +192,14 @@ bool CMyEdit::handleNavigationKey(QKeyEvent* event)
     }
 }
 
+// A one-line field is left with its text selected; a multi-line field keeps its caret and
+// selection, so that coming back and typing does not replace the whole text.
 void CMyEdit::moveToField(bool next)
 {
-    selectAll();
-    ensureCursorVisible();
+    if (!multiLine_) {
+        selectAll();
+        ensureCursorVisible();
+    }
     focusNextPrevChild(next);
 }
 
@@ -253,17 +257,20 @@ void CMyEdit::enterEvent(QEnterEvent* event)
 void CMyEdit::resizeEvent(QResizeEvent* event)
 {
     QPlainTextEdit::resizeEvent(event);
-    centreSingleLine();
+    fitLinesToHeight();
     updateArrows();
 }
 
-// A single line sits in the middle of the field's height, as in a one-line edit box.
-void CMyEdit::centreSingleLine()
+// A single line sits in the middle of the field's height, as in a one-line edit box; a
+// multi-line field shows whole lines only, so that its last line is never cut in half.
+void CMyEdit::fitLinesToHeight()
 {
+    const int lineHeight = std::max(1, fontMetrics().height());
     if (multiLine_) {
+        setViewportMargins(kSideMargin, 0, kSideMargin, height() < lineHeight ? 0 : height() % lineHeight);
         return;
     }
-    const int top = std::max(0, (height() - fontMetrics().height()) / 2);
+    const int top = std::max(0, (height() - lineHeight) / 2);
     setViewportMargins(kSideMargin, top, kSideMargin, 0);
 }
 

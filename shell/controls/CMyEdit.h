@@ -77,7 +77,7 @@ private:
     void moveToField(bool next);
     void passFocusOn(bool next);
     void updateArrows();
-    void centreSingleLine();
+    void fitLinesToHeight();
 
     bool multiLine_;
     int hintId_ = 0;

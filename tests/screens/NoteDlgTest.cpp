@@ -418,6 +418,55 @@ TEST_F(NoteDlgTest, EditMenuFollowsTheFocusedField)
     EXPECT_EQ(editCommands(), off);
 }
 
+// Up on the message's first line goes to the subject and leaves the message as it was; Down on
+// the subject comes back.
+TEST_F(NoteDlgTest, UpOnTheFirstLineOfTheMessageGoesToTheSubject)
+{
+    CNoteDlg& note = addNote({12, 24, 2004}, 3);
+    auto* subject = note.controlAs<CMyEdit>(n::kSubject);
+    auto* message = note.controlAs<CMyEdit>(n::kMessage);
+    subject->setText(QStringLiteral("Cookies"));
+    message->setText(QStringLiteral("Two dozen\nfor the neighbours"));
+    message->setFocus();
+    message->moveCursor(QTextCursor::Start);
+    QTest::qWait(10);
+
+    QTest::keyClick(message, Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), subject);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    ASSERT_EQ(QApplication::focusWidget(), message);
+    QTest::keyClick(message, Qt::Key_Down); // from the first line to the second, inside the field
+    EXPECT_EQ(QApplication::focusWidget(), message);
+    QTest::keyClicks(message, QStringLiteral("x"));
+    EXPECT_EQ(message->text().count(QStringLiteral("Two dozen")), 1);
+    EXPECT_EQ(message->text().size(), QStringLiteral("Two dozen\nfor the neighbours").size() + 1);
+}
+
+// A message longer than its field shows whole lines and the arrow that leads to the rest; the
+// arrows scroll it a line at a time.
+TEST_F(NoteDlgTest, ALongMessageScrollsWithItsArrows)
+{
+    CNoteDlg& note = addNote({12, 24, 2004}, 3);
+    auto* message = note.controlAs<CMyEdit>(n::kMessage);
+    QStringList lines;
+    for (int line = 1; line <= 20; ++line) {
+        lines << QStringLiteral("Line %1").arg(line);
+    }
+    message->setText(lines.join(QLatin1Char('\n')));
+    QTest::qWait(10);
+    QWidget* up = note.control(n::kMessageUp);
+    QWidget* down = note.control(n::kMessageDown);
+    EXPECT_FALSE(up->isVisible());
+    ASSERT_TRUE(down->isVisible());
+    EXPECT_EQ(message->viewport()->height() % message->fontMetrics().height(), 0);
+
+    click(down);
+    EXPECT_EQ(message->firstVisibleLine(), 1);
+    EXPECT_TRUE(up->isVisible());
+    click(up);
+    EXPECT_EQ(message->firstVisibleLine(), 0);
+}
+
 // The page at 1024 x 768, kept in the build's artefacts folder for anyone to look at.
 TEST_F(NoteDlgTest, ScreenshotAt1024x768)
 {
