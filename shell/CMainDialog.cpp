@@ -14,6 +14,7 @@
 #include "ControlFactory.h"
 #include "ControlIds.h"
 #include "ControlRoles.h"
+#include "FittedLine.h"
 #include "InputGuard.h"
 #include "Picture.h"
 #include "PlannerText.h"
@@ -303,6 +304,10 @@ void CMainDialog::setupStandardButtons(bool showHome)
     }
     if (QWidget* hintLine = control(ids::kHintLine)) {
         hintLine->setFont(CSharedFonts::font(CSharedFonts::kHintLine));
+        if (auto* label = qobject_cast<QLabel*>(hintLine)) {
+            label->setWordWrap(false);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        }
         QPalette palette = hintLine->palette();
         palette.setColor(QPalette::WindowText, Qt::black);
         hintLine->setPalette(palette);
@@ -410,14 +415,21 @@ void CMainDialog::setHint(int stringId)
     }
 }
 
+// A hint is one line: a long one is shown smaller, and ended with an ellipsis below the floor.
 void CMainDialog::showHintText(const QString& text)
 {
     hintLineText_ = text;
     QWidget* line = control(ids::kHintLine);
+    if (line == nullptr) {
+        return;
+    }
+    const FittedLine fitted =
+        FittedLine::fit(text, CSharedFonts::font(CSharedFonts::kHintLine), line->size(), kSmallestHintPixels);
+    line->setFont(fitted.font);
     if (auto* display = dynamic_cast<HintDisplay*>(line)) {
-        display->showHint(text);
+        display->showHint(fitted.text);
     } else if (auto* label = qobject_cast<QLabel*>(line)) {
-        label->setText(text);
+        label->setText(fitted.text);
     }
 }
 

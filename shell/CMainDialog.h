@@ -68,6 +68,9 @@ public:
 
     // --- The framework's operations ------------------------------------------------------------
 
+    // The floor of the hint line's character height when a long hint is made smaller to fit.
+    static constexpr int kSmallestHintPixels = 9;
+
     // Shows string stringId on the hint line (0: clears it); see the hint rules.
     void setHint(int stringId);
     int hintId() const { return hintId_; }

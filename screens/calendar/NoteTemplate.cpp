@@ -39,14 +39,14 @@ DialogTemplate makeTemplate()
         {n::kRepeatNote, CC::MetaButton, QRect(440, 170, 180, 28), "REPEAT NOTE"},
         {n::kPrint, CC::MetaButton, QRect(440, 204, 180, 28), "PRINT this note"},
         {ids::kOk, CC::MetaButton, QRect(440, 250, 180, 28), "Save"},
-        {n::kKeepCaption, CC::ColorStatic, QRect(440, 240, 180, 20), "Keep Changes For Note", kHidden},
-        {n::kKeepThisDate, CC::MetaButton, QRect(440, 262, 88, 28), "This Date Only", kHidden},
-        {n::kKeepForward, CC::MetaButton, QRect(532, 262, 88, 28), "This Date Forward", kHidden},
-        {ids::kCancel, CC::MetaButton, QRect(440, 296, 180, 28), "Cancel"},
+        {n::kKeepCaption, CC::ColorStatic, QRect(440, 236, 180, 20), "Keep Changes For Note", kHidden},
+        {n::kKeepThisDate, CC::MetaButton, QRect(440, 258, 88, 34), "This Date\nOnly", kHidden},
+        {n::kKeepForward, CC::MetaButton, QRect(532, 258, 88, 34), "This Date\nForward", kHidden},
+        {ids::kCancel, CC::MetaButton, QRect(440, 298, 180, 28), "Cancel"},
         {n::kDeleteNote, CC::MetaButton, QRect(440, 340, 180, 28), "Delete Note"},
         {n::kDeleteCaption, CC::ColorStatic, QRect(440, 332, 180, 20), "Delete This Note", kHidden},
-        {n::kDeleteForward, CC::MetaButton, QRect(440, 354, 88, 28), "This Date Forward", kHidden},
-        {n::kDeleteAll, CC::MetaButton, QRect(532, 354, 88, 28), "Beginning to End", kHidden},
+        {n::kDeleteForward, CC::MetaButton, QRect(440, 354, 88, 34), "This Date\nForward", kHidden},
+        {n::kDeleteAll, CC::MetaButton, QRect(532, 354, 88, 34), "Beginning\nto End", kHidden},
     };
     addBottomStrip(controls, true);
     return DialogTemplate{n::kTemplate, QRect(0, 0, 640, 480), "Note", kDialogWindowClass, 101, 0, std::move(controls)};

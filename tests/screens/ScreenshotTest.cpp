@@ -1,6 +1,7 @@
 // Pictures of the month calendar and the display options at 1024 x 768, taken offscreen and kept
 // in the build's artefacts folder for anyone to look at.
 
+#include "BuiltScreens.h"
 #include "CCalendarDlg.h"
 #include "CDisplayOptionsDlg.h"
 #include "CScreens.h"
@@ -46,6 +47,24 @@ void fill(CalendarModel& data)
 }
 
 } // namespace
+
+// Each screen at 1024 x 768 and 1920 x 1080, named after the screen and the size.
+TEST(Screenshots, CalendarScreensAtTwoSizes)
+{
+    screenTestApp();
+    const FixedToday fixedDay(toJulian(12, 20, 2004));
+    for (const QSize size : {QSize(1024, 768), QSize(1920, 1080)}) {
+        const DisplaySize display(size);
+        CalendarModel data;
+        fillDecember2004(data);
+        forEachBuiltScreen(data, [&](const char* name, CMainDialog& screen) {
+            const QImage picture = screen.grab().toImage();
+            const QString file =
+                QStringLiteral("%1-%2x%3.png").arg(QLatin1String(name)).arg(size.width()).arg(size.height());
+            EXPECT_TRUE(picture.save(artefact(file.toLatin1().constData()))) << name;
+        });
+    }
+}
 
 TEST(Screenshots, MonthCalendarAndDisplayOptionsAt1024x768)
 {
