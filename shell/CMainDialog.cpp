@@ -58,6 +58,8 @@ constexpr std::array kStandardButtons{
 
 constexpr int kProgramName = 5140;
 constexpr int kHintBandPicture = 10060;
+// The box the hint line is written in, drawn around the line wherever the screen puts it.
+constexpr int kHintBoxPicture = 10062;
 
 bool isPlainButton(const QWidget* widget)
 {
@@ -332,8 +334,18 @@ QImage CMainDialog::composeBackground(QSize size)
     if (hintStrip) {
         const int s = CTemplateLayout::bottomBandHeight(v);
         Picture::play(painter, kHintBandPicture, QRectF(-1, size.height() - s, size.width() + 2, s));
+        Picture::play(painter, kHintBoxPicture, hintBoxRect(size.height() - s, s));
     }
     return image;
+}
+
+// The hint box reaches a little beyond the hint line on either side, over most of the band's height.
+QRectF CMainDialog::hintBoxRect(int bandTop, int bandHeight) const
+{
+    const QRect line = controlLayoutRect(ids::kHintLine);
+    const double margin = 10.0 * CDisplay::size().width() / 640;
+    return QRectF(line.left() - margin, bandTop + bandHeight * 9.0 / 46, line.width() + 2 * margin,
+                  bandHeight * 30.0 / 46);
 }
 
 void CMainDialog::renderBackground(const QRect& rect)

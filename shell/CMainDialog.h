@@ -178,6 +178,7 @@ private:
     void placeWindow();
     void showHintText(const QString& text);
     QImage composeBackground(QSize size);
+    QRectF hintBoxRect(int bandTop, int bandHeight) const;
     QSize clientSize() const;
 
     const DialogTemplate* template_;

@@ -104,7 +104,16 @@ int CMyEdit::firstVisibleLine() const
 
 int CMyEdit::linesThatFit() const
 {
-    return viewport()->height() / std::max(1, fontMetrics().height());
+    return viewport()->height() / lineHeight();
+}
+
+// The height the field's layout gives a line, leading included, as its first paragraph shows.
+int CMyEdit::lineHeight() const
+{
+    const QTextBlock block = document()->begin();
+    const qreal extent = document()->documentLayout()->blockBoundingRect(block).height();
+    const int lines = block.layout() != nullptr ? std::max(1, block.layout()->lineCount()) : 1;
+    return std::max(1, qRound(extent / lines));
 }
 
 // The last line stops at the bottom of the field: the field never scrolls past its text.
@@ -265,12 +274,12 @@ void CMyEdit::resizeEvent(QResizeEvent* event)
 // multi-line field shows whole lines only, so that its last line is never cut in half.
 void CMyEdit::fitLinesToHeight()
 {
-    const int lineHeight = std::max(1, fontMetrics().height());
     if (multiLine_) {
-        setViewportMargins(kSideMargin, 0, kSideMargin, height() < lineHeight ? 0 : height() % lineHeight);
+        const int line = lineHeight();
+        setViewportMargins(kSideMargin, 0, kSideMargin, height() < line ? 0 : height() % line);
         return;
     }
-    const int top = std::max(0, (height() - lineHeight) / 2);
+    const int top = std::max(0, (height() - fontMetrics().height()) / 2);
     setViewportMargins(kSideMargin, top, kSideMargin, 0);
 }
 

@@ -48,8 +48,9 @@ public:
     int lineCount() const;
     QString lineText(int line) const;
     int firstVisibleLine() const;
-    // How many lines fit: the client height over the font's height.
+    // How many lines fit: the client height over the height of a line.
     int linesThatFit() const;
+    int lineHeight() const;
     // Scrolls by lines (negative: up), within the text.
     void scrollLines(int lines);
 

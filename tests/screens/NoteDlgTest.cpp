@@ -13,11 +13,14 @@
 #include "ScreenTestApp.h"
 #include "settings/CSettings.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -458,7 +461,10 @@ TEST_F(NoteDlgTest, ALongMessageScrollsWithItsArrows)
     QWidget* down = note.control(n::kMessageDown);
     EXPECT_FALSE(up->isVisible());
     ASSERT_TRUE(down->isVisible());
-    EXPECT_EQ(message->viewport()->height() % message->fontMetrics().height(), 0);
+    const QTextBlock first = message->document()->begin();
+    const qreal lineHeight =
+        message->document()->documentLayout()->blockBoundingRect(first).height() / first.layout()->lineCount();
+    EXPECT_EQ(message->viewport()->height() % qRound(lineHeight), 0);
 
     click(down);
     EXPECT_EQ(message->firstVisibleLine(), 1);

@@ -31,8 +31,8 @@ std::string describe(const char* screen, const QWidget& control)
     const auto* named = dynamic_cast<const QAbstractButton*>(&control);
     const auto* label = qobject_cast<const QLabel*>(&control);
     const QString text = named != nullptr ? named->text() : label != nullptr ? label->text() : QString();
-    return std::string(screen) + " control " + std::to_string(controlIdOf(&control)) + " \"" +
-           text.toStdString() + "\"";
+    return std::string(screen) + " control " + std::to_string(controlIdOf(&control)) + " \"" + text.toStdString() +
+           "\"";
 }
 
 // The width and height a text needs in a control's font: the widest line, the lines' height.
