@@ -463,3 +463,32 @@ TEST_F(CalendarScreenTest, AnEditedNoteIsPickedAgain)
     EXPECT_EQ(calendar.details().selectedNote()->id, dinner);
     EXPECT_TRUE(calendar.controlAs<CMyEdit>(m::kDetailsText)->text().contains("Bring pie."));
 }
+
+// A Details line longer than two lines' room is drawn in its row's two lines, ended with an
+// ellipsis, and never over the lines around it.
+TEST_F(CalendarScreenTest, ALongDetailsLineStaysInItsRow)
+{
+    const std::string subject = "CHRISTMAS DINNER WITH THE WHOLE FAMILY AT AUNT ROSALIND'S FARM!!";
+    ASSERT_EQ(subject.size(), 64u);
+    data.plainNote(0, {12, 25, 2004}, 0, subject);
+    data.plainNote(0, {12, 25, 2004}, 0, "Stockings");
+    open({12, 25, 2004});
+    bool longLineSeen = false;
+    for (int row = 0; row < list().count(); ++row) {
+        const QStringList lines = list().linesOf(row);
+        const QRect rowRect = list().visualItemRect(list().item(row));
+        const QFontMetrics metrics(CNoteListBox::isHeading(list().itemValue(row)) ? list().headingFont()
+                                                                                  : list().font());
+        EXPECT_LE(static_cast<int>(lines.size()) * metrics.height(), rowRect.height()) << row;
+        for (const QString& line : lines) {
+            EXPECT_LE(metrics.horizontalAdvance(line), rowRect.width()) << row;
+        }
+        if (list().item(row)->text().toStdString() == subject) {
+            longLineSeen = true;
+            ASSERT_EQ(lines.size(), 2) << row;
+            EXPECT_TRUE(QString::fromStdString(subject).startsWith(lines[0]));
+            EXPECT_TRUE(lines[1].endsWith(QChar(0x2026))) << lines[1].toStdString();
+        }
+    }
+    EXPECT_TRUE(longLineSeen);
+}
