@@ -372,7 +372,9 @@ void CMainDialog::paintArtExtras(QPainter& /*painter*/)
 
 void CMainDialog::paintEvent(QPaintEvent* /*event*/)
 {
-    if (CScreens::paintSuppressed()) {
+    // Screens closing for a quit are not painted again; a box drawn from its own art is a
+    // question asked on the way out, which the user has to read.
+    if (CScreens::paintSuppressed() && !artDrawnDirectly_) {
         return;
     }
     QPainter painter(this);

@@ -1,5 +1,6 @@
 #include "CCalendarDlg.h"
 #include "CMenus.h"
+#include "CMsgDlg.h"
 #include "CMsgRepeatNoteDlg.h"
 #include "CMyEdit.h"
 #include "CNoteDlg.h"
@@ -419,6 +420,24 @@ TEST_F(NoteDlgTest, EditMenuFollowsTheFocusedField)
     note.control(n::kRemindMe)->setFocus();
     QTest::qWait(10);
     EXPECT_EQ(editCommands(), off);
+}
+
+// The save question asked while the program quits (painting of the screens being closed is off)
+// is drawn as it is at any other time: its art and its buttons, not a flat panel.
+TEST_F(NoteDlgTest, TheQuestionAskedWhileQuittingIsDrawn)
+{
+    const auto picture = [] {
+        CMsgDlg box(nullptr, QStringLiteral("Notice"),
+                    QStringLiteral("Do you want to save your changes for this screen?"), MessageStyle::kYesNoCancel, 0);
+        box.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&box));
+        return box.grab().toImage();
+    };
+    const QImage usual = picture();
+    CScreens::setQuitRequested(true);
+    CScreens::setPaintSuppressed(true);
+    const QImage quitting = picture();
+    EXPECT_EQ(quitting, usual);
 }
 
 // Up on the message's first line goes to the subject and leaves the message as it was; Down on
