@@ -10,6 +10,7 @@
 #include "CNoteDraft.h"
 #include "CNoteSeries.h"
 #include "CPlannerContext.h"
+#include "CReminderText.h"
 #include "CRepeatNoteDlg.h"
 #include "CRepeatText.h"
 #include "CScreens.h"
@@ -41,7 +42,6 @@ namespace {
 
 constexpr int kRemindMeCaption = 5208;
 constexpr int kDaysBeforeText = 5210;
-constexpr int kDaysNotice = 5218;
 constexpr int kConfirmDelete = 5279;
 constexpr int kStartsOn = 5289;
 constexpr int kRepeatsThrough = 5290;
@@ -204,7 +204,8 @@ void CNoteDlg::showNote()
         }
         if (copy_->remind == 1) {
             control(n::kEntryNotice)->show();
-            setControlText(control(n::kEntryNotice), QString::number(copy_->noticeDays) + stringText(kDaysNotice));
+            setControlText(control(n::kEntryNotice),
+                           QString::fromStdString(CReminderText::noticeDaysText(copy_->noticeDays)));
         }
         control(n::kPeople)->setVisible((copy_->kind & CReminder::kPersonHoliday) != 0);
         control(n::kMessage)->setFocus();
