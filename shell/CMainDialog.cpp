@@ -5,6 +5,7 @@
 #include "CDisplay.h"
 #include "CHelpTable.h"
 #include "CHelpWindow.h"
+#include "CMenuHints.h"
 #include "CMenus.h"
 #include "CPlannerContext.h"
 #include "CScreenStack.h"
@@ -144,15 +145,7 @@ void CMainDialog::createMenu()
             sendCommand(command);
         }
     });
-    // Menu titles show the general menu hint; items their own description.
-    connect(menuBar_, &QMenuBar::hovered, this,
-            [this](QAction* action) { setHint(action->menu() != nullptr ? 158 : CMenus::commandOf(action)); });
-    for (QAction* title : menuBar_->actions()) {
-        if (QMenu* menu = title->menu()) {
-            connect(menu, &QMenu::hovered, this, [this](QAction* action) { setHint(CMenus::commandOf(action)); });
-            connect(menu, &QMenu::aboutToHide, this, [this] { setHint(0); });
-        }
-    }
+    new CMenuHints(*menuBar_, [this](int stringId) { setHint(stringId); });
 }
 
 void CMainDialog::createAccelerators()

@@ -1,6 +1,7 @@
 #include "CArrowButton.h"
 #include "CCalendarDlg.h"
 #include "CDetailsLines.h"
+#include "CMenus.h"
 #include "CMyEdit.h"
 #include "CNoteDlg.h"
 #include "CNoteListBox.h"
@@ -17,6 +18,8 @@
 #include "tests/support/FixedToday.h"
 
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -491,4 +494,34 @@ TEST_F(CalendarScreenTest, ALongDetailsLineStaysInItsRow)
         }
     }
     EXPECT_TRUE(longLineSeen);
+}
+
+// An open menu shows the general menu hint, a greyed item its own hint as an enabled one does,
+// and no menu hint stays once the menu is closed.
+TEST_F(CalendarScreenTest, MenuHintsFollowThePointer)
+{
+    CCalendarDlg& calendar = open({6, 10, 2005});
+    QMenuBar* bar = calendar.menuBar();
+    QAction* file = bar->actions().value(0);
+    ASSERT_NE(file, nullptr);
+    QMenu* menu = file->menu();
+    ASSERT_NE(menu, nullptr);
+
+    QTest::mouseMove(&calendar, QPoint(5, 300));
+    menu->popup(calendar.mapToGlobal(QPoint(400, 300))); // away from the pointer
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    EXPECT_EQ(calendar.hintId(), 158);
+    for (const int command : {ids::kMenuPrintSetup, ids::kMenuPrint}) {
+        const QList<QAction*> actions = menu->actions();
+        const auto found = std::find_if(actions.begin(), actions.end(),
+                                        [command](QAction* action) { return CMenus::commandOf(action) == command; });
+        ASSERT_NE(found, actions.end()) << command;
+        QTest::mouseMove(menu, menu->actionGeometry(*found).center());
+        EXPECT_EQ(calendar.hintId(), command) << (*found)->isEnabled();
+    }
+    menu->hide();
+    QTest::qWait(10);
+    for (const int menuHint : {158, ids::kMenuPrintSetup, ids::kMenuPrint}) {
+        EXPECT_NE(calendar.hintId(), menuHint);
+    }
 }
