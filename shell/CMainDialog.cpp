@@ -422,6 +422,17 @@ void CMainDialog::setHint(int stringId)
     }
 }
 
+void CMainDialog::fitCaption(int controlId, const QFont& font)
+{
+    auto* label = qobject_cast<QLabel*>(control(controlId));
+    if (label == nullptr) {
+        return;
+    }
+    const FittedLine fitted = FittedLine::fit(label->text(), font, label->size(), font.pixelSize() / 2);
+    label->setFont(fitted.font);
+    label->setText(fitted.text);
+}
+
 // A hint is one line: a long one is shown smaller, and ended with an ellipsis below the floor.
 void CMainDialog::showHintText(const QString& text)
 {

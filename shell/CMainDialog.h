@@ -71,6 +71,10 @@ public:
     // The floor of the hint line's character height when a long hint is made smaller to fit.
     static constexpr int kSmallestHintPixels = 9;
 
+    // Gives a laid-out static its text in font, or in a smaller size of it down to half when the
+    // text would not fit the control (a display face may stand taller than its size says).
+    void fitCaption(int controlId, const QFont& font);
+
     // Shows string stringId on the hint line (0: clears it); see the hint rules.
     void setHint(int stringId);
     int hintId() const { return hintId_; }

@@ -102,7 +102,6 @@ void CMsgDlg::onInitDialog()
 {
     CMainDialog::onInitDialog();
     if (QWidget* title = control(kTitleControl)) {
-        title->setFont(CSharedFonts::decorative(50));
         setControlText(title, title_);
     }
     if (QWidget* text = control(kMessageControl)) {
@@ -125,6 +124,7 @@ void CMsgDlg::onInitDialog()
         }
     }
     layoutControls(true);
+    fitCaption(kTitleControl, CSharedFonts::decorative(50));
     placeButtons();
 }
 

@@ -56,9 +56,6 @@ const DialogTemplate& CMsgRepeatNoteDlg::dialogTemplate151()
 void CMsgRepeatNoteDlg::onInitDialog()
 {
     CMainDialog::onInitDialog();
-    if (auto* title = qobject_cast<QLabel*>(control(kTitleControl))) {
-        title->setFont(CSharedFonts::decorative(50));
-    }
     if (auto* message = qobject_cast<QLabel*>(control(kMessageControl))) {
         message->setFont(CSharedFonts::text(17));
         message->setWordWrap(true);
@@ -71,6 +68,7 @@ void CMsgRepeatNoteDlg::onInitDialog()
         }
     }
     layoutControls(true);
+    fitCaption(kTitleControl, CSharedFonts::decorative(50));
 }
 
 bool CMsgRepeatNoteDlg::onCommand(int commandId)

@@ -35,13 +35,17 @@ std::string describe(const char* screen, const QWidget& control)
            "\"";
 }
 
-// The width and height a text needs in a control's font: the widest line, the lines' height.
+// The width and height a text needs in a control's font: the widest line, and the lines' height
+// (for one line the height of its ink, which a display face may draw well inside a tall line).
 QSize textExtent(const QFontMetrics& metrics, const QString& text)
 {
     int width = 0;
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (const QString& line : lines) {
         width = std::max(width, metrics.horizontalAdvance(line.trimmed()));
+    }
+    if (lines.size() == 1) {
+        return {width, std::min(metrics.height(), metrics.tightBoundingRect(text).height())};
     }
     return {width, static_cast<int>(lines.size()) * metrics.height()};
 }

@@ -1,5 +1,5 @@
-// Pictures of the month calendar and the display options at 1024 x 768, taken offscreen and kept
-// in the build's artefacts folder for anyone to look at.
+// Pictures of the calendar screens, taken offscreen and kept in the build's artefacts folder for
+// anyone to look at.
 
 #include "BuiltScreens.h"
 #include "CCalendarDlg.h"
@@ -23,27 +23,6 @@ QString artefact(const char* name)
 {
     QDir().mkpath(QStringLiteral(ALMANORA_ARTEFACTS_DIR));
     return QStringLiteral(ALMANORA_ARTEFACTS_DIR "/%1").arg(QLatin1String(name));
-}
-
-// A calendar with something on most days: birthdays, an anniversary-like note, weekly and
-// monthly notes with reminders, a crowded day and a person's holiday entry.
-void fill(CalendarModel& data)
-{
-    const uint16_t ann = data.addPerson("Ann", "Lee", {12, 3, 1970});
-    const uint16_t bob = data.addPerson("Bob", "Marsh", {12, 17, 1964});
-    data.addPerson("Cleo", "Diaz", {12, 29, 1990});
-    data.birthdayNote(ann, 7);
-    data.birthdayNote(bob, 5);
-    data.birthdayNote(3, 10);
-    data.plainNote(9, {12, 1, 2004}, 0, "Choir practice");
-    data.plainNote(5, {11, 15, 2004}, 3, "Pay the rent");
-    data.plainNote(0, {12, 24, 2004}, 0, "Bake cookies");
-    data.plainNote(0, {12, 24, 2004}, 0, "Wrap presents");
-    data.plainNote(0, {12, 24, 2004}, 0, "Call Grandma");
-    data.plainNote(0, {12, 24, 2004}, 0, "Church at midnight");
-    data.plainNote(0, {12, 24, 2004}, 0, "Stockings");
-    data.plainNote(0, {12, 24, 2004}, 0, "Carrots for the reindeer");
-    data.personHoliday(bob, "Christmas", 14);
 }
 
 } // namespace
@@ -71,7 +50,7 @@ TEST(Screenshots, MonthCalendarAndDisplayOptionsAt1024x768)
     screenTestApp();
     const FixedToday fixedDay(toJulian(12, 20, 2004));
     CalendarModel data;
-    fill(data);
+    fillDecember2004(data);
     CCalendarDlg calendar(data.context);
     CScreens::setMainScreen(&calendar);
     calendar.show();
