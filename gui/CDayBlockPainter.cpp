@@ -35,6 +35,11 @@ int CDayBlockPainter::numberBottom() const
     return numberTop_ + numberHeight_;
 }
 
+QString CDayBlockPainter::shownText(const QFontMetrics& metrics, const QString& text, int width)
+{
+    return metrics.elidedText(text, Qt::ElideRight, width);
+}
+
 int CDayBlockPainter::linesThatFit(int blockHeight) const
 {
     return std::max(0, (blockHeight - bottomMargin_ - numberBottom()) / lineHeight_);
@@ -110,7 +115,8 @@ bool CDayBlockPainter::drawLines(QPainter& painter, const CDayBlock& block) cons
         const CDayLine& line = *written[static_cast<size_t>(i)];
         painter.setPen(line.personDate ? QColor(kPersonDateColour) : QColor(Qt::black));
         const QRect lineRect(left, bottom - (count - i) * lineHeight_, width, lineHeight_);
-        painter.drawText(lineRect, Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine | Qt::TextDontClip, line.text);
+        painter.drawText(lineRect, Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine | Qt::TextDontClip,
+                         shownText(painter.fontMetrics(), line.text, width));
     }
     painter.restore();
 

@@ -3,6 +3,7 @@
 #include "CDayLists.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QRect>
 
@@ -40,6 +41,9 @@ public:
     bool draw(QPainter& painter, const CDayBlock& block) const;
     // The selection frame alone, over a block already drawn.
     static void drawFrame(QPainter& painter, const QRect& block);
+    // A day line as a block of that inner width shows it: whole characters only, ended with an
+    // ellipsis when the line is longer.
+    static QString shownText(const QFontMetrics& metrics, const QString& text, int width);
     // How many lines fit in a block of that height below the day number.
     int linesThatFit(int blockHeight) const;
 

@@ -20,6 +20,7 @@ constexpr std::string_view kCoupleJoin = " & ";
 constexpr std::string_view kNameJoin = ", ";
 constexpr std::string_view kMoreNames = "...";
 constexpr std::string_view kDaysNotice = " Days Notice";
+constexpr std::string_view kDayNotice = " Day Notice";
 constexpr std::string_view kNoticeFor = " for";
 constexpr std::string_view kNoticeNames = ": ";
 // The person-date definitions' names, for a list that has lost its definition.
@@ -154,6 +155,11 @@ std::string CReminderText::DescribeReminder(const CReminder& reminder, int month
     return personDateText(reminder, *first, nextYear ? year + 1 : year, fullNames);
 }
 
+std::string CReminderText::noticeDaysText(int days)
+{
+    return numberText(days) + std::string(days == 1 ? kDayNotice : kDaysNotice);
+}
+
 CReminderText::Notice CReminderText::NoticeLine(const CReminder& reminder) const
 {
     Notice line;
@@ -161,8 +167,7 @@ CReminderText::Notice CReminderText::NoticeLine(const CReminder& reminder) const
     if (reminder.openedAs == kOpenedForPeople && forPeople) {
         line.names = peopleList(reminder, false, -1);
     } else if (reminder.openedAs == kOpenedForNotice && reminder.remind != 0) {
-        line.notice = numberText(static_cast<int16_t>(reminder.noticeDays));
-        line.notice += kDaysNotice;
+        line.notice = noticeDaysText(static_cast<int16_t>(reminder.noticeDays));
         if (forPeople) {
             line.notice += kNoticeFor;
             line.notice += kNoticeNames;

@@ -31,6 +31,8 @@ public:
     // reminder -> its notice line, by the section the note was opened from (`openedAs`): 1 the
     // days of notice when it reminds, and for whom; 2 the people alone.
     Notice NoticeLine(const CReminder& reminder) const;
+    // "5 Days Notice", and "1 Day Notice" for a single day.
+    static std::string noticeDaysText(int days);
 
 private:
     // "First Last", or "First L." in the short style; a household entry by its first name.

@@ -5,6 +5,7 @@
 #include "CDisplay.h"
 #include "CHelpTable.h"
 #include "CHelpWindow.h"
+#include "CMenuHints.h"
 #include "CMenus.h"
 #include "CPlannerContext.h"
 #include "CScreenStack.h"
@@ -14,6 +15,7 @@
 #include "ControlFactory.h"
 #include "ControlIds.h"
 #include "ControlRoles.h"
+#include "FittedLine.h"
 #include "InputGuard.h"
 #include "Picture.h"
 #include "PlannerText.h"
@@ -57,6 +59,8 @@ constexpr std::array kStandardButtons{
 
 constexpr int kProgramName = 5140;
 constexpr int kHintBandPicture = 10060;
+// The box the hint line is written in, drawn around the line wherever the screen puts it.
+constexpr int kHintBoxPicture = 10070;
 
 bool isPlainButton(const QWidget* widget)
 {
@@ -141,15 +145,7 @@ void CMainDialog::createMenu()
             sendCommand(command);
         }
     });
-    // Menu titles show the general menu hint; items their own description.
-    connect(menuBar_, &QMenuBar::hovered, this,
-            [this](QAction* action) { setHint(action->menu() != nullptr ? 158 : CMenus::commandOf(action)); });
-    for (QAction* title : menuBar_->actions()) {
-        if (QMenu* menu = title->menu()) {
-            connect(menu, &QMenu::hovered, this, [this](QAction* action) { setHint(CMenus::commandOf(action)); });
-            connect(menu, &QMenu::aboutToHide, this, [this] { setHint(0); });
-        }
-    }
+    new CMenuHints(*menuBar_, [this](int stringId) { setHint(stringId); });
 }
 
 void CMainDialog::createAccelerators()
@@ -303,6 +299,10 @@ void CMainDialog::setupStandardButtons(bool showHome)
     }
     if (QWidget* hintLine = control(ids::kHintLine)) {
         hintLine->setFont(CSharedFonts::font(CSharedFonts::kHintLine));
+        if (auto* label = qobject_cast<QLabel*>(hintLine)) {
+            label->setWordWrap(false);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        }
         QPalette palette = hintLine->palette();
         palette.setColor(QPalette::WindowText, Qt::black);
         hintLine->setPalette(palette);
@@ -327,8 +327,18 @@ QImage CMainDialog::composeBackground(QSize size)
     if (hintStrip) {
         const int s = CTemplateLayout::bottomBandHeight(v);
         Picture::play(painter, kHintBandPicture, QRectF(-1, size.height() - s, size.width() + 2, s));
+        Picture::play(painter, kHintBoxPicture, hintBoxRect(size.height() - s, s));
     }
     return image;
+}
+
+// The hint box reaches a little beyond the hint line on either side, over most of the band's height.
+QRectF CMainDialog::hintBoxRect(int bandTop, int bandHeight) const
+{
+    const QRect line = controlLayoutRect(ids::kHintLine);
+    const double margin = 10.0 * CDisplay::size().width() / 640;
+    return QRectF(line.left() - margin, bandTop + bandHeight * 9.0 / 46, line.width() + 2 * margin,
+                  bandHeight * 30.0 / 46);
 }
 
 void CMainDialog::renderBackground(const QRect& rect)
@@ -355,7 +365,9 @@ void CMainDialog::paintArtExtras(QPainter& /*painter*/)
 
 void CMainDialog::paintEvent(QPaintEvent* /*event*/)
 {
-    if (CScreens::paintSuppressed()) {
+    // Screens closing for a quit are not painted again; a box drawn from its own art is a
+    // question asked on the way out, which the user has to read.
+    if (CScreens::paintSuppressed() && !artDrawnDirectly_) {
         return;
     }
     QPainter painter(this);
@@ -410,14 +422,32 @@ void CMainDialog::setHint(int stringId)
     }
 }
 
+void CMainDialog::fitCaption(int controlId, const QFont& font)
+{
+    auto* label = qobject_cast<QLabel*>(control(controlId));
+    if (label == nullptr) {
+        return;
+    }
+    const FittedLine fitted = FittedLine::fit(label->text(), font, label->size(), font.pixelSize() / 2);
+    label->setFont(fitted.font);
+    label->setText(fitted.text);
+}
+
+// A hint is one line: a long one is shown smaller, and ended with an ellipsis below the floor.
 void CMainDialog::showHintText(const QString& text)
 {
     hintLineText_ = text;
     QWidget* line = control(ids::kHintLine);
+    if (line == nullptr) {
+        return;
+    }
+    const FittedLine fitted =
+        FittedLine::fit(text, CSharedFonts::font(CSharedFonts::kHintLine), line->size(), kSmallestHintPixels);
+    line->setFont(fitted.font);
     if (auto* display = dynamic_cast<HintDisplay*>(line)) {
-        display->showHint(text);
+        display->showHint(fitted.text);
     } else if (auto* label = qobject_cast<QLabel*>(line)) {
-        label->setText(text);
+        label->setText(fitted.text);
     }
 }
 

@@ -68,6 +68,13 @@ public:
 
     // --- The framework's operations ------------------------------------------------------------
 
+    // The floor of the hint line's character height when a long hint is made smaller to fit.
+    static constexpr int kSmallestHintPixels = 9;
+
+    // Gives a laid-out static its text in font, or in a smaller size of it down to half when the
+    // text would not fit the control (a display face may stand taller than its size says).
+    void fitCaption(int controlId, const QFont& font);
+
     // Shows string stringId on the hint line (0: clears it); see the hint rules.
     void setHint(int stringId);
     int hintId() const { return hintId_; }
@@ -178,6 +185,7 @@ private:
     void placeWindow();
     void showHintText(const QString& text);
     QImage composeBackground(QSize size);
+    QRectF hintBoxRect(int bandTop, int bandHeight) const;
     QSize clientSize() const;
 
     const DialogTemplate* template_;

@@ -93,7 +93,6 @@ void CMsgDlg::onInitDialog()
 {
     CMainDialog::onInitDialog();
     if (QWidget* title = control(kTitleControl)) {
-        title->setFont(CSharedFonts::decorative(50));
         setControlText(title, title_);
     }
     if (QWidget* text = control(kMessageControl)) {
@@ -116,6 +115,7 @@ void CMsgDlg::onInitDialog()
         }
     }
     layoutControls(true);
+    fitCaption(kTitleControl, CSharedFonts::decorative(50));
     placeButtons();
 }
 

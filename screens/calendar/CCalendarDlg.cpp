@@ -42,6 +42,7 @@ namespace m = ids::month;
 namespace {
 
 constexpr int kDetailsFor = 5426;
+constexpr uint16_t kNewNoteNoticeDays = 7;
 constexpr int kArrowReleased = CArrowButton::kReleasedNotification;
 constexpr std::array kNavigationArrows{m::kPreviousMonth, m::kNextMonth, m::kPreviousYear, m::kNextYear};
 constexpr std::array kEditCommands{ids::kMenuUndo,  ids::kMenuCut,    ids::kMenuCopy,
@@ -256,8 +257,10 @@ void CCalendarDlg::finishPendingPaint()
     }
     CNoteListBox* list = detailsList();
     if (!list->updatesEnabled()) {
+        // The list may have been hidden meanwhile: the screen paints the place where it was, so
+        // that no lines of an earlier day stay there.
         list->setUpdatesEnabled(true);
-        list->update();
+        update(list->geometry());
     }
     if (!repaintPending_) {
         return;
@@ -449,7 +452,9 @@ void CCalendarDlg::onNotify(int controlId, int code)
     }
 }
 
-// A click on the Details note opens the picked note, and only there.
+// A click on the Details note opens the picked note, and only there. A reminder opens on the
+// date of the event it is for. Afterwards the note (or the segment an edit split it into) is
+// picked again, so that the Details show what was just stored.
 void CCalendarDlg::openPickedNote()
 {
     CReminder* note = details_.selectedNote();
@@ -457,17 +462,47 @@ void CCalendarDlg::openPickedNote()
         return;
     }
     unsetCursor();
-    CNoteDlg page(context_, this, *note, true, Date{position_.month(), selectedDay_, position_.year()});
+    const uint16_t noteId = note->id;
+    const int section = details_.selectedSection();
+    const Date selected{position_.month(), selectedDay_, position_.year()};
+    const Date opened = section == CDetailsLines::kRemindersSection
+                            ? CDetailsLines::reminderEvent(context_, *note, selected.month, selected.day, selected.year)
+                            : selected;
+    CNoteDlg page(context_, this, *note, true, opened);
     page.exec();
     RefreshMonth();
+    pickNoteAgain(noteId, section);
 }
 
-// A new note on the selected day; the calendar changes only when it was stored.
+void CCalendarDlg::pickNoteAgain(uint16_t noteId, int section)
+{
+    const CReminder* note = context_.notes().lookup(noteId);
+    if (note == nullptr) {
+        return;
+    }
+    CNoteListBox* list = detailsList();
+    for (const uint16_t candidate : {note->id, note->seriesNextId, note->seriesPrevId}) {
+        if (candidate == kNoId) {
+            continue;
+        }
+        for (int row = 0; row < list->count(); ++row) {
+            if (list->itemValue(row) == CDetailsLines::valueOf(section, candidate)) {
+                list->setCurrentRow(row);
+                return;
+            }
+        }
+    }
+}
+
+// A new note on the selected day; the calendar changes only when it was stored. A new note
+// gives a week's notice once the user asks to be reminded, and does not remind until then.
 void CCalendarDlg::addNote()
 {
     unsetCursor();
     const Date day{position_.month(), selectedDay_, position_.year()};
-    CReminder fresh(kNoId, kNoId, day.month, day.day, day.year, 0, 1, 0);
+    CReminder fresh(kNoId, kNoId, day.month, day.day, day.year, 0, kNewNoteNoticeDays, 0);
+    fresh.openedAs = CDetailsLines::kEventsSection;
+    fresh.remind = 0;
     CNoteDlg page(context_, this, fresh, false, day);
     if (page.exec() == QDialog::Accepted) {
         RefreshMonth();

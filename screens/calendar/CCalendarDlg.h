@@ -91,6 +91,7 @@ private:
     void showDetailsText();
     void clearDetailsNote();
     void openPickedNote();
+    void pickNoteAgain(uint16_t noteId, int section);
     void addNote();
     void showNotAvailable();
     void runDisplayOptions();

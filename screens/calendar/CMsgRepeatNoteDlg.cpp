@@ -17,12 +17,12 @@ DialogTemplate makeTemplate()
     using D = CMsgRepeatNoteDlg;
     std::vector<ControlTemplate> controls{
         {D::kTitleControl, CC::ColorStatic, QRect(10, 8, 380, 58), "Notice", kCentred},
-        {D::kMessageControl, CC::ColorStatic, QRect(18, 70, 364, 80),
+        {D::kMessageControl, CC::ColorStatic, QRect(22, 70, 356, 72),
          "Save changes for Today Only or This Date Forward?", kCentred},
-        {D::kTodayOnly, CC::MetaButton, QRect(12, 174, 88, 30), "Today Only"},
-        {D::kThisDateForward, CC::MetaButton, QRect(106, 174, 94, 30), "This Date Forward"},
-        {D::kIgnoreChangesButton, CC::MetaButton, QRect(206, 174, 94, 30), "Ignore Changes"},
-        {ids::kCancel, CC::MetaButton, QRect(306, 174, 82, 30), "Cancel"},
+        {D::kTodayOnly, CC::MetaButton, QRect(22, 150, 83, 40), "Today\nOnly"},
+        {D::kThisDateForward, CC::MetaButton, QRect(113, 150, 83, 40), "This Date\nForward"},
+        {D::kIgnoreChangesButton, CC::MetaButton, QRect(204, 150, 83, 40), "Ignore\nChanges"},
+        {ids::kCancel, CC::MetaButton, QRect(295, 150, 83, 40), "Cancel"},
     };
     return DialogTemplate{D::kTemplate, QRect(120, 130, 400, 220), "", kDialogWindowClass, 0, 0, std::move(controls)};
 }
@@ -45,9 +45,6 @@ const DialogTemplate& CMsgRepeatNoteDlg::dialogTemplate151()
 void CMsgRepeatNoteDlg::onInitDialog()
 {
     CMainDialog::onInitDialog();
-    if (auto* title = qobject_cast<QLabel*>(control(kTitleControl))) {
-        title->setFont(CSharedFonts::decorative(50));
-    }
     if (auto* message = qobject_cast<QLabel*>(control(kMessageControl))) {
         message->setFont(CSharedFonts::text(17));
         message->setWordWrap(true);
@@ -60,6 +57,7 @@ void CMsgRepeatNoteDlg::onInitDialog()
         }
     }
     layoutControls(true);
+    fitCaption(kTitleControl, CSharedFonts::decorative(50));
 }
 
 bool CMsgRepeatNoteDlg::onCommand(int commandId)

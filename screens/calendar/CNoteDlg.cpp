@@ -10,6 +10,7 @@
 #include "CNoteDraft.h"
 #include "CNoteSeries.h"
 #include "CPlannerContext.h"
+#include "CReminderText.h"
 #include "CRepeatNoteDlg.h"
 #include "CRepeatText.h"
 #include "CScreens.h"
@@ -41,7 +42,6 @@ namespace {
 
 constexpr int kRemindMeCaption = 5208;
 constexpr int kDaysBeforeText = 5210;
-constexpr int kDaysNotice = 5218;
 constexpr int kConfirmDelete = 5279;
 constexpr int kStartsOn = 5289;
 constexpr int kRepeatsThrough = 5290;
@@ -57,7 +57,8 @@ constexpr std::array kHints{
     ControlHint{n::kRemindMe, 4046},    ControlHint{n::kFewerDays, 4047},    ControlHint{n::kMoreDays, 4047},
     ControlHint{n::kDeleteNote, 4048},  ControlHint{n::kDeleteAll, 4049},    ControlHint{n::kDeleteForward, 4050},
     ControlHint{n::kKeepForward, 4051}, ControlHint{n::kKeepThisDate, 4052}, ControlHint{ids::kOk, 4010},
-    ControlHint{ids::kCancel, 4015},    ControlHint{n::kPrint, 4276},
+    ControlHint{ids::kCancel, 4015},    ControlHint{n::kPrint, 4276},        ControlHint{n::kMessageUp, 4020},
+    ControlHint{n::kMessageDown, 4020},
 };
 
 std::string writtenDate(int32_t jdn)
@@ -165,6 +166,10 @@ void CNoteDlg::setupControls()
             button->setPictures(up, down);
         }
     }
+    controlAs<CArrowButton>(n::kMessageUp)->setDirection(CArrowButton::Up);
+    controlAs<CArrowButton>(n::kMessageDown)->setDirection(CArrowButton::Down);
+    controlAs<CMyEdit>(n::kMessage)
+        ->setScrollArrows(controlAs<CArrowButton>(n::kMessageUp), controlAs<CArrowButton>(n::kMessageDown));
     controlAs<CArrowButton>(n::kFewerDays)->setDirection(CArrowButton::Left);
     controlAs<CArrowButton>(n::kMoreDays)->setDirection(CArrowButton::Right);
     if (auto* label = qobject_cast<QLabel*>(control(n::kRepeatText))) {
@@ -199,7 +204,8 @@ void CNoteDlg::showNote()
         }
         if (copy_->remind == 1) {
             control(n::kEntryNotice)->show();
-            setControlText(control(n::kEntryNotice), QString::number(copy_->noticeDays) + stringText(kDaysNotice));
+            setControlText(control(n::kEntryNotice),
+                           QString::fromStdString(CReminderText::noticeDaysText(copy_->noticeDays)));
         }
         control(n::kPeople)->setVisible((copy_->kind & CReminder::kPersonHoliday) != 0);
         control(n::kMessage)->setFocus();
@@ -502,6 +508,9 @@ bool CNoteDlg::onCommand(int commandId)
     case n::kMoreDays:
         stepNotice(commandId == n::kMoreDays ? 1 : -1);
         return true;
+    case n::kMessageUp:
+    case n::kMessageDown:
+        return true; // the message field scrolls itself
     case n::kRepeatNote:
         runRepeatSettings();
         return true;

@@ -105,7 +105,7 @@ void CRepeatNoteDlg::setupControls()
         control(choice.button)->setFont(textFont);
     }
     for (const int id :
-         {r::kYearlyCaption, r::kMonthlyCaption, r::kWeeklyCaption, r::kHolidayCaption, r::kStopCaption}) {
+         {r::kTitle, r::kYearlyCaption, r::kMonthlyCaption, r::kWeeklyCaption, r::kHolidayCaption, r::kStopCaption}) {
         control(id)->setFont(CSharedFonts::font(CSharedFonts::kTitle));
     }
     for (const int id :

@@ -5,6 +5,7 @@
 #include "CReminder.h"
 #include "DateText.h"
 #include "PlannerStrings.h"
+#include "TextBytes.h"
 
 namespace {
 
@@ -65,7 +66,8 @@ std::string CRepeatText::longForm(const CReminder& note, const Date& eventDate, 
     case RepeatType::MonthlyLastWeekday:
         return isLastWeekday(date) ? text(5228) + weekdayOf(date) : std::string();
     case RepeatType::MonthlyLastDay:
-        return date.day == daysInMonth(date.month, date.year) ? text(5229) : std::string();
+        // The stored string ends in a blank, which would stand before the full stop after it.
+        return date.day == daysInMonth(date.month, date.year) ? std::string(trimmedEnd(text(5229))) : std::string();
     case RepeatType::Weekly:
         return text(5231) + weekdayOf(date);
     case RepeatType::EveryOtherWeek:

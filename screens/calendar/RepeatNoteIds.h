@@ -6,6 +6,7 @@ namespace ids::repeat {
 
 inline constexpr int kTemplate = 133;
 inline constexpr int kNoRepeat = 1147;
+inline constexpr int kTitle = 1201;
 inline constexpr int kYearlyCaption = 1203;
 inline constexpr int kYearlyDate = 1150;
 inline constexpr int kYearlyNth = 1151;

@@ -24,7 +24,6 @@ void CExchangeQuestionDlg::onInitDialog()
 {
     CMainDialog::onInitDialog();
     if (auto* title = qobject_cast<QLabel*>(control(x::kQuestionTitle))) {
-        title->setFont(CSharedFonts::decorative(50));
         title->setText(QString::fromUtf8(plannerString(kNoticeTitle)));
     }
     if (auto* message = qobject_cast<QLabel*>(control(x::kQuestionMessage))) {
@@ -37,6 +36,7 @@ void CExchangeQuestionDlg::onInitDialog()
         if (button.controlClass == ControlClass::MetaButton) control(button.id)->setFont(CSharedFonts::text(15));
     }
     layoutControls(true);
+    fitCaption(x::kQuestionTitle, CSharedFonts::decorative(50));
 }
 
 bool CExchangeQuestionDlg::onCommand(int commandId)

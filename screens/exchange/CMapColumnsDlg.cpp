@@ -55,12 +55,12 @@ void CMapColumnsDlg::onInitDialog()
     if (auto* remind = dynamic_cast<CheckMark*>(control(x::kRemindCheckBox)))
         remind->setCheck(options_.reminderDays > 0);
     layoutControls(true);
+    fitCaption(x::kMappingTitle, CSharedFonts::decorative(28));
     showMapping();
 }
 
 void CMapColumnsDlg::setFonts()
 {
-    control(x::kMappingTitle)->setFont(CSharedFonts::decorative(28));
     for (const int id : {x::kPickLabelText, x::kSampleText, x::kRemindText})
         control(id)->setFont(CSharedFonts::text(14));
     for (const int id : {x::kLabelList, x::kAssignmentList})

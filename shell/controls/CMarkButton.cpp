@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 CMarkButton::CMarkButton(QWidget* parent, MarkPictures pictures, double inset)
     : CMyButton(parent), pictures_(pictures), inset_(inset)
 {
@@ -14,6 +16,12 @@ void CMarkButton::setCheck(int state)
         check_ = state;
         update();
     }
+}
+
+QRect CMarkButton::captionRect() const
+{
+    const int left = static_cast<int>(2 * markSquare(size()).width());
+    return QRect(left, 0, std::max(0, width() - left), height());
 }
 
 void CMarkButton::setCaptionColour(const QColor& colour)
@@ -28,7 +36,7 @@ void CMarkButton::paintEvent(QPaintEvent*)
     const QRectF square = markSquare(size());
     const bool grey = !isEnabled() || check_ == Greyed;
     const MarkButtonLook look{square.adjusted(inset_, inset_, -inset_, -inset_), pictures_,
-                              isDown() || check_ == Checked, static_cast<int>(2 * square.width()),
+                              isDown() || check_ == Checked, captionRect().left(),
                               grey ? kGreyCaption : captionColour_};
     paintMarkButton(painter, rect(), look, text(), font());
 }

@@ -16,6 +16,9 @@ public:
     void setCheck(int state) override;
     int check() const override { return check_; }
 
+    // Where the caption is drawn: after the mark, to the control's right edge.
+    QRect captionRect() const;
+
     void setCaptionColour(const QColor& colour);
     QColor captionColour() const { return captionColour_; }
 

@@ -104,7 +104,16 @@ int CMyEdit::firstVisibleLine() const
 
 int CMyEdit::linesThatFit() const
 {
-    return viewport()->height() / std::max(1, fontMetrics().height());
+    return viewport()->height() / lineHeight();
+}
+
+// The height the field's layout gives a line, leading included, as its first paragraph shows.
+int CMyEdit::lineHeight() const
+{
+    const QTextBlock block = document()->begin();
+    const qreal extent = document()->documentLayout()->blockBoundingRect(block).height();
+    const int lines = block.layout() != nullptr ? std::max(1, block.layout()->lineCount()) : 1;
+    return std::max(1, qRound(extent / lines));
 }
 
 // The last line stops at the bottom of the field: the field never scrolls past its text.
@@ -192,10 +201,14 @@ bool CMyEdit::handleNavigationKey(QKeyEvent* event)
     }
 }
 
+// A one-line field is left with its text selected; a multi-line field keeps its caret and
+// selection, so that coming back and typing does not replace the whole text.
 void CMyEdit::moveToField(bool next)
 {
-    selectAll();
-    ensureCursorVisible();
+    if (!multiLine_) {
+        selectAll();
+        ensureCursorVisible();
+    }
     focusNextPrevChild(next);
 }
 
@@ -253,14 +266,17 @@ void CMyEdit::enterEvent(QEnterEvent* event)
 void CMyEdit::resizeEvent(QResizeEvent* event)
 {
     QPlainTextEdit::resizeEvent(event);
-    centreSingleLine();
+    fitLinesToHeight();
     updateArrows();
 }
 
-// A single line sits in the middle of the field's height, as in a one-line edit box.
-void CMyEdit::centreSingleLine()
+// A single line sits in the middle of the field's height, as in a one-line edit box; a
+// multi-line field shows whole lines only, so that its last line is never cut in half.
+void CMyEdit::fitLinesToHeight()
 {
     if (multiLine_) {
+        const int line = lineHeight();
+        setViewportMargins(kSideMargin, 0, kSideMargin, height() < line ? 0 : height() % line);
         return;
     }
     const int top = std::max(0, (height() - fontMetrics().height()) / 2);

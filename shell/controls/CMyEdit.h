@@ -48,8 +48,9 @@ public:
     int lineCount() const;
     QString lineText(int line) const;
     int firstVisibleLine() const;
-    // How many lines fit: the client height over the font's height.
+    // How many lines fit: the client height over the height of a line.
     int linesThatFit() const;
+    int lineHeight() const;
     // Scrolls by lines (negative: up), within the text.
     void scrollLines(int lines);
 
@@ -77,7 +78,7 @@ private:
     void moveToField(bool next);
     void passFocusOn(bool next);
     void updateArrows();
-    void centreSingleLine();
+    void fitLinesToHeight();
 
     bool multiLine_;
     int hintId_ = 0;

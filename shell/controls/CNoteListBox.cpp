@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 constexpr double kHeadingFontRatio = 0.022917;
@@ -59,8 +61,30 @@ void CNoteListBox::drawItem(QPainter& painter, const QRect& rect, int row, bool 
     }
     painter.setPen(Qt::black);
     painter.setFont(fontOf(row));
+    painter.setClipRect(rect);
     const QRect text = rect.adjusted(textLeft(row), 0, 0, 0);
-    const bool wraps = rect.height() > itemHeight();
-    const int flags = Qt::AlignLeft | Qt::AlignVCenter | (wraps ? Qt::TextWordWrap : Qt::TextSingleLine);
-    painter.drawText(text, flags, item(row)->text());
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, linesOf(row).join(QLatin1Char('\n')));
+}
+
+// At most two lines: the first breaks after the last whole word that fits (inside a word only
+// when no word does), the rest is ended with an ellipsis when it does not fit the second.
+QStringList CNoteListBox::linesOf(int row)
+{
+    const QListWidgetItem* line = item(row);
+    if (line == nullptr) {
+        return {};
+    }
+    const QFontMetrics metrics(fontOf(row));
+    const int room = std::max(1, viewport()->width() - textLeft(row));
+    const QString text = line->text();
+    if (measureItem(row) <= itemHeight()) {
+        return {metrics.elidedText(text, Qt::ElideRight, room)};
+    }
+    qsizetype fitting = 0;
+    while (fitting < text.size() && metrics.horizontalAdvance(text.left(fitting + 1)) <= room) {
+        ++fitting;
+    }
+    const qsizetype wordEnd = text.lastIndexOf(QLatin1Char(' '), fitting);
+    const qsizetype breakAt = fitting < text.size() && wordEnd > 0 ? wordEnd : fitting;
+    return {text.left(breakAt), metrics.elidedText(text.mid(breakAt).trimmed(), Qt::ElideRight, room)};
 }

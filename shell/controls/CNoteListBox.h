@@ -3,6 +3,7 @@
 #include "COwnerDrawListBox.h"
 
 #include <QFont>
+#include <QStringList>
 
 // The Details list of the month calendar. A line whose item value is 0 is a heading (or the blank
 // line between sections): no mark, its text underlined from a quarter of a line from the left. A
@@ -21,6 +22,10 @@ public:
     // The underlined heading font: "Garrison Sans" at 0.022917 of the full-screen height, made at
     // the first drawing.
     const QFont& headingFont();
+
+    // The text of the line as it is drawn: one line, or two in a line of double height, each
+    // within the room; what does not fit ends in an ellipsis.
+    QStringList linesOf(int row);
 
     void drawItem(QPainter& painter, const QRect& rect, int row, bool selected) override;
     int measureItem(int row) override;

@@ -162,3 +162,17 @@ TEST_F(GridPaintTest, MovingTheFrameRepaintsOnlyTheEdgesOfBothBlocks)
     grid.UnframeDay(17);
     EXPECT_EQ(grid.framedDay(), CMonthGrid::kNoDay);
 }
+
+// A line longer than its block ends on a whole character with an ellipsis: nothing of a letter
+// is cut at the block's inner edge (a row of wide letters would show ink there).
+TEST_F(GridPaintTest, ALongLineEndsOnAWholeCharacter)
+{
+    grid.SetMonth(9, 2004);
+    model.plainNote(0, {9, 8, 2004}, 0, "MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM");
+    grid.InvalidateDay(8, true);
+    const QImage image = paint();
+    const QRect block = grid.DayRect(8);
+    const int innerEdge = block.right() - kScreen.width() * 4 / 640;
+    const QRect edgeColumns(innerEdge - 1, block.top() + block.height() / 4, 2, block.height() * 3 / 4 - 1);
+    EXPECT_EQ(countPixels(image, edgeColumns, [](QRgb pixel) { return qGray(pixel) < 160; }), 0);
+}

@@ -140,6 +140,8 @@ TEST_F(ReminderTextTest, NoticeLineFollowsTheSectionTheNoteWasOpenedFrom)
     silent.remind = 0;
     CReminder& negative = noteFor("Tea", {});
     negative.noticeDays = 0xFFFF;
+    CReminder& oneDay = noteFor("Post", {});
+    oneDay.noticeDays = 1;
 
     const struct {
         const char* rule;
@@ -153,6 +155,7 @@ TEST_F(ReminderTextTest, NoticeLineFollowsTheSectionTheNoteWasOpenedFrom)
         {"notice of a birthday", &birthday, 1, "5 Days Notice", ""},
         {"no reminder", &silent, 1, "", ""},
         {"negative notice", &negative, 1, "-1 Days Notice", ""},
+        {"a single day", &oneDay, 1, "1 Day Notice", ""},
         {"people", &lunch, 2, "", "John S., Ann L."},
         {"people, no reminder", &silent, 2, "", "Ann L."},
         {"people of a birthday", &birthday, 2, "", ""},

@@ -1,6 +1,7 @@
 #include "CArrowButton.h"
 #include "CCalendarDlg.h"
 #include "CDetailsLines.h"
+#include "CMenus.h"
 #include "CMyEdit.h"
 #include "CNoteDlg.h"
 #include "CNoteListBox.h"
@@ -17,6 +18,9 @@
 #include "tests/support/FixedToday.h"
 
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -276,10 +280,9 @@ TEST_F(CalendarScreenTest, NotePageOpensFromTheCalendar)
     EXPECT_TRUE(shownMessages().empty());
 }
 
-// A weekly note added through the real screens (ADD A NOTE, the subject typed, REPEAT NOTE set
-// to weekly, Save) is among the events of every Wednesday of the month from its first one (and
-// among the reminders of the day before each), and the data file on disk holds it when the
-// calendar is back.
+// A weekly note added through the real screens (ADD A NOTE, the subject typed, Remind me with a
+// day's notice, REPEAT NOTE set to weekly, Save) is among the events of every Wednesday of the month from its first one
+// (and among the reminders of the day before each), and the data file on disk holds it when the calendar is back.
 TEST_F(CalendarScreenTest, AWeeklyNoteAddedThroughTheScreens)
 {
     const size_t notes = data.model.notes.size();
@@ -296,6 +299,7 @@ TEST_F(CalendarScreenTest, AWeeklyNoteAddedThroughTheScreens)
         auto* page = waitForModal<CNoteDlg>();
         ASSERT_NE(page, nullptr);
         QTest::keyClicks(page->control(ids::note::kSubject), QStringLiteral("Choir practice"));
+        clickOn(page->control(ids::note::kRemindMe));
         QTimer::singleShot(0, [&] {
             auto* settings = waitForModal<CRepeatNoteDlg>();
             ASSERT_NE(settings, nullptr);
@@ -303,6 +307,9 @@ TEST_F(CalendarScreenTest, AWeeklyNoteAddedThroughTheScreens)
             clickOn(settings->control(ids::kOk));
         });
         clickOn(page->control(ids::note::kRepeatNote));
+        for (int fewer = 0; fewer < 2; ++fewer) {
+            clickOn(page->control(ids::note::kFewerDays)); // from the weekly most of 3 days to 1
+        }
         clickOn(page->control(ids::kOk));
         saved = page->result() == QDialog::Accepted;
     });
@@ -379,4 +386,142 @@ TEST_F(CalendarScreenTest, TodayFollowsTheSystemDate)
     const QImage after = calendar.grab().toImage();
     EXPECT_EQ(after.pixelColor(thirteenth.center() + QPoint(0, -4)), tint);
     EXPECT_NE(after.pixelColor(twelfth.center() + QPoint(0, -4)), tint);
+}
+
+// Moving on from a day with Details to a month whose day has none leaves no trace of the
+// earlier lines where the list was: what is on the screen is what the screen paints afresh.
+TEST_F(CalendarScreenTest, TheDetailsOfAnEarlierMonthDoNotStayOnTheScreen)
+{
+    data.plainNote(0, {12, 26, 2026}, 0, "Boxing Day lunch");
+    data.plainNote(0, {1, 26, 2027}, 0, "Australia Day barbecue");
+    CCalendarDlg& calendar = open({12, 26, 2026});
+    ASSERT_TRUE(list().isVisible());
+    click(m::kNextMonth);
+    ASSERT_TRUE(list().isVisible());
+    ASSERT_FALSE(list().findItems("Australia Day barbecue", Qt::MatchExactly).isEmpty());
+    click(m::kNextMonth);
+    QTest::qWait(50);
+    EXPECT_FALSE(list().isVisible());
+    EXPECT_EQ(textOf(m::kDetailsTitle), "Details for Feb. 26th");
+
+    const QRect area = list().geometry();
+    const QImage shown = calendar.screen()->grabWindow(calendar.winId()).toImage().copy(area);
+    const QImage painted = calendar.grab(area).toImage();
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), painted.convertToFormat(QImage::Format_RGB32));
+}
+
+// ADD A NOTE starts a note that does not remind; asking for a reminder offers a week's notice.
+TEST_F(CalendarScreenTest, ANewNoteDoesNotRemindUntilAsked)
+{
+    open({6, 10, 2005});
+    const bool used =
+        useModal<CNoteDlg>([&] { click(m::kAddNote); },
+                           [](CNoteDlg& page) {
+                               EXPECT_EQ(page.workingCopy().remind, 0);
+                               EXPECT_EQ(page.noticeDays(), 7);
+                               EXPECT_FALSE(page.control(ids::note::kDays)->isVisible());
+                               QWidget* remindMe = page.control(ids::note::kRemindMe);
+                               QTest::mouseClick(remindMe, Qt::LeftButton, {}, remindMe->rect().center());
+                               EXPECT_TRUE(page.control(ids::note::kDays)->isVisible());
+                               EXPECT_EQ(qobject_cast<QLabel*>(page.control(ids::note::kDays))->text(), "7");
+                           });
+    EXPECT_TRUE(used);
+}
+
+// A note changed through the Details list is picked again when the calendar is back, also when
+// This Date Only split its series and the date now belongs to a new segment.
+TEST_F(CalendarScreenTest, AnEditedNoteIsPickedAgain)
+{
+    const uint16_t dinner = data.plainNote(0, {6, 10, 2005}, 0, "Dinner").id;
+    const uint16_t choir = data.plainNote(9, {6, 1, 2005}, 0, "Choir").id;
+    CCalendarDlg& calendar = open({6, 8, 2005});
+    const auto editPickedNote = [&](const QString& message, int storeButton) {
+        useModal<CNoteDlg>(
+            [&] {
+                QTest::mouseClick(control(m::kOpenNote), Qt::LeftButton, {},
+                                  control(m::kOpenNote)->mapFromParent(control(m::kDetailsNote)->geometry().center()));
+            },
+            [&](CNoteDlg& page) {
+                page.controlAs<CMyEdit>(ids::note::kMessage)->setText(message);
+                QWidget* store = page.control(storeButton);
+                QTest::mouseClick(store, Qt::LeftButton, {}, store->rect().center());
+            });
+        closeModals();
+    };
+
+    ASSERT_EQ(list().item(1)->text(), "Choir");
+    clickRow(1);
+    editPickedNote("Bring music.", ids::note::kKeepThisDate);
+    ASSERT_NE(calendar.details().selectedNote(), nullptr);
+    EXPECT_NE(calendar.details().selectedNote()->id, choir);
+    EXPECT_EQ(calendar.details().selectedNote()->seriesPrevId, choir);
+    EXPECT_EQ(calendar.details().selectedNote()->message, "Bring music.");
+    EXPECT_EQ(calendar.selectedListIndex(), 1);
+    EXPECT_TRUE(list().item(1)->isSelected());
+
+    clickDay(10);
+    clickRow(1);
+    editPickedNote("Bring pie.", ids::kOk);
+    ASSERT_NE(calendar.details().selectedNote(), nullptr);
+    EXPECT_EQ(calendar.details().selectedNote()->id, dinner);
+    EXPECT_TRUE(calendar.controlAs<CMyEdit>(m::kDetailsText)->text().contains("Bring pie."));
+}
+
+// A Details line longer than two lines' room is drawn in its row's two lines, ended with an
+// ellipsis, and never over the lines around it.
+TEST_F(CalendarScreenTest, ALongDetailsLineStaysInItsRow)
+{
+    const std::string subject = "CHRISTMAS DINNER WITH THE WHOLE FAMILY AT AUNT ROSALIND'S FARM!!";
+    ASSERT_EQ(subject.size(), 64u);
+    data.plainNote(0, {12, 25, 2004}, 0, subject);
+    data.plainNote(0, {12, 25, 2004}, 0, "Stockings");
+    open({12, 25, 2004});
+    bool longLineSeen = false;
+    for (int row = 0; row < list().count(); ++row) {
+        const QStringList lines = list().linesOf(row);
+        const QRect rowRect = list().visualItemRect(list().item(row));
+        const QFontMetrics metrics(CNoteListBox::isHeading(list().itemValue(row)) ? list().headingFont()
+                                                                                  : list().font());
+        EXPECT_LE(static_cast<int>(lines.size()) * metrics.height(), rowRect.height()) << row;
+        for (const QString& line : lines) {
+            EXPECT_LE(metrics.horizontalAdvance(line), rowRect.width()) << row;
+        }
+        if (list().item(row)->text().toStdString() == subject) {
+            longLineSeen = true;
+            ASSERT_EQ(lines.size(), 2) << row;
+            EXPECT_TRUE(QString::fromStdString(subject).startsWith(lines[0]));
+            EXPECT_TRUE(lines[1].endsWith(QChar(0x2026))) << lines[1].toStdString();
+        }
+    }
+    EXPECT_TRUE(longLineSeen);
+}
+
+// An open menu shows the general menu hint, a greyed item its own hint as an enabled one does,
+// and no menu hint stays once the menu is closed.
+TEST_F(CalendarScreenTest, MenuHintsFollowThePointer)
+{
+    CCalendarDlg& calendar = open({6, 10, 2005});
+    QMenuBar* bar = calendar.menuBar();
+    QAction* file = bar->actions().value(0);
+    ASSERT_NE(file, nullptr);
+    QMenu* menu = file->menu();
+    ASSERT_NE(menu, nullptr);
+
+    QTest::mouseMove(&calendar, QPoint(5, 300));
+    menu->popup(calendar.mapToGlobal(QPoint(400, 300))); // away from the pointer
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    EXPECT_EQ(calendar.hintId(), 158);
+    for (const int command : {ids::kMenuPrintSetup, ids::kMenuPrint}) {
+        const QList<QAction*> actions = menu->actions();
+        const auto found = std::find_if(actions.begin(), actions.end(),
+                                        [command](QAction* action) { return CMenus::commandOf(action) == command; });
+        ASSERT_NE(found, actions.end()) << command;
+        QTest::mouseMove(menu, menu->actionGeometry(*found).center());
+        EXPECT_EQ(calendar.hintId(), command) << (*found)->isEnabled();
+    }
+    menu->hide();
+    QTest::qWait(10);
+    for (const int menuHint : {158, ids::kMenuPrintSetup, ids::kMenuPrint}) {
+        EXPECT_NE(calendar.hintId(), menuHint);
+    }
 }

@@ -123,7 +123,7 @@ TEST_F(DetailsLinesTest, RepeatDescriptionsNameTheRuleForTheEventDate)
         {5, {11, 25, 2004}, "Repeats every month on the 25th"},
         {6, {11, 9, 2004}, "Repeats every month on the 2nd Tuesday"},
         {7, {11, 30, 2004}, "Repeats every month on the last Tuesday"},
-        {8, {11, 30, 2004}, "Repeats on the last day of every month "},
+        {8, {11, 30, 2004}, "Repeats on the last day of every month"},
         {8, {11, 29, 2004}, ""},
         {9, {11, 25, 2004}, "Repeats every week on Thursday"},
         {10, {11, 25, 2004}, "Repeats every other week on Thursday"},

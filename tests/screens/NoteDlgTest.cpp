@@ -1,5 +1,6 @@
 #include "CCalendarDlg.h"
 #include "CMenus.h"
+#include "CMsgDlg.h"
 #include "CMsgRepeatNoteDlg.h"
 #include "CMyEdit.h"
 #include "CNoteDlg.h"
@@ -13,11 +14,14 @@
 #include "ScreenTestApp.h"
 #include "settings/CSettings.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -416,6 +420,76 @@ TEST_F(NoteDlgTest, EditMenuFollowsTheFocusedField)
     note.control(n::kRemindMe)->setFocus();
     QTest::qWait(10);
     EXPECT_EQ(editCommands(), off);
+}
+
+// The save question asked while the program quits (painting of the screens being closed is off)
+// is drawn as it is at any other time: its art and its buttons, not a flat panel.
+TEST_F(NoteDlgTest, TheQuestionAskedWhileQuittingIsDrawn)
+{
+    const auto picture = [] {
+        CMsgDlg box(nullptr, QStringLiteral("Notice"),
+                    QStringLiteral("Do you want to save your changes for this screen?"), MessageStyle::kYesNoCancel, 0);
+        box.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&box));
+        return box.grab().toImage();
+    };
+    const QImage usual = picture();
+    CScreens::setQuitRequested(true);
+    CScreens::setPaintSuppressed(true);
+    const QImage quitting = picture();
+    EXPECT_EQ(quitting, usual);
+}
+
+// Up on the message's first line goes to the subject and leaves the message as it was; Down on
+// the subject comes back.
+TEST_F(NoteDlgTest, UpOnTheFirstLineOfTheMessageGoesToTheSubject)
+{
+    CNoteDlg& note = addNote({12, 24, 2004}, 3);
+    auto* subject = note.controlAs<CMyEdit>(n::kSubject);
+    auto* message = note.controlAs<CMyEdit>(n::kMessage);
+    subject->setText(QStringLiteral("Cookies"));
+    message->setText(QStringLiteral("Two dozen\nfor the neighbours"));
+    message->setFocus();
+    message->moveCursor(QTextCursor::Start);
+    QTest::qWait(10);
+
+    QTest::keyClick(message, Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), subject);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    ASSERT_EQ(QApplication::focusWidget(), message);
+    QTest::keyClick(message, Qt::Key_Down); // from the first line to the second, inside the field
+    EXPECT_EQ(QApplication::focusWidget(), message);
+    QTest::keyClicks(message, QStringLiteral("x"));
+    EXPECT_EQ(message->text().count(QStringLiteral("Two dozen")), 1);
+    EXPECT_EQ(message->text().size(), QStringLiteral("Two dozen\nfor the neighbours").size() + 1);
+}
+
+// A message longer than its field shows whole lines and the arrow that leads to the rest; the
+// arrows scroll it a line at a time.
+TEST_F(NoteDlgTest, ALongMessageScrollsWithItsArrows)
+{
+    CNoteDlg& note = addNote({12, 24, 2004}, 3);
+    auto* message = note.controlAs<CMyEdit>(n::kMessage);
+    QStringList lines;
+    for (int line = 1; line <= 20; ++line) {
+        lines << QStringLiteral("Line %1").arg(line);
+    }
+    message->setText(lines.join(QLatin1Char('\n')));
+    QTest::qWait(10);
+    QWidget* up = note.control(n::kMessageUp);
+    QWidget* down = note.control(n::kMessageDown);
+    EXPECT_FALSE(up->isVisible());
+    ASSERT_TRUE(down->isVisible());
+    const QTextBlock first = message->document()->begin();
+    const qreal lineHeight =
+        message->document()->documentLayout()->blockBoundingRect(first).height() / first.layout()->lineCount();
+    EXPECT_EQ(message->viewport()->height() % qRound(lineHeight), 0);
+
+    click(down);
+    EXPECT_EQ(message->firstVisibleLine(), 1);
+    EXPECT_TRUE(up->isVisible());
+    click(up);
+    EXPECT_EQ(message->firstVisibleLine(), 0);
 }
 
 // The page at 1024 x 768, kept in the build's artefacts folder for anyone to look at.

@@ -87,7 +87,7 @@ TEST_F(RepeatNoteTest, ChoicesForTheDate)
          {{r::kYearlyDate, "Repeats every year on February 29"},
           {r::kYearlyLast, "Repeats every year on the last Friday in February"},
           {r::kMonthlyDay, "Repeats every month on the 29th"},
-          {r::kMonthlyLastDay, "Repeats on the last day of every month "},
+          {r::kMonthlyLastDay, "Repeats on the last day of every month"},
           {r::kWeekly, "Repeats every week on Friday"}},
          {r::kYearlyNth, r::kMonthlyNth, r::kYearlyHoliday}},
         {{1, 31, 2005},

@@ -1,6 +1,7 @@
-// Pictures of the month calendar and the display options at 1024 x 768, taken offscreen and kept
-// in the build's artefacts folder for anyone to look at.
+// Pictures of the calendar screens, taken offscreen and kept in the build's artefacts folder for
+// anyone to look at.
 
+#include "BuiltScreens.h"
 #include "CCalendarDlg.h"
 #include "CDisplayOptionsDlg.h"
 #include "CScreens.h"
@@ -24,35 +25,32 @@ QString artefact(const char* name)
     return QStringLiteral(ALMANORA_ARTEFACTS_DIR "/%1").arg(QLatin1String(name));
 }
 
-// A calendar with something on most days: birthdays, an anniversary-like note, weekly and
-// monthly notes with reminders, a crowded day and a person's holiday entry.
-void fill(CalendarModel& data)
-{
-    const uint16_t ann = data.addPerson("Ann", "Lee", {12, 3, 1970});
-    const uint16_t bob = data.addPerson("Bob", "Marsh", {12, 17, 1964});
-    data.addPerson("Cleo", "Diaz", {12, 29, 1990});
-    data.birthdayNote(ann, 7);
-    data.birthdayNote(bob, 5);
-    data.birthdayNote(3, 10);
-    data.plainNote(9, {12, 1, 2004}, 0, "Choir practice");
-    data.plainNote(5, {11, 15, 2004}, 3, "Pay the rent");
-    data.plainNote(0, {12, 24, 2004}, 0, "Bake cookies");
-    data.plainNote(0, {12, 24, 2004}, 0, "Wrap presents");
-    data.plainNote(0, {12, 24, 2004}, 0, "Call Grandma");
-    data.plainNote(0, {12, 24, 2004}, 0, "Church at midnight");
-    data.plainNote(0, {12, 24, 2004}, 0, "Stockings");
-    data.plainNote(0, {12, 24, 2004}, 0, "Carrots for the reindeer");
-    data.personHoliday(bob, "Christmas", 14);
-}
-
 } // namespace
+
+// Each screen at 1024 x 768 and 1920 x 1080, named after the screen and the size.
+TEST(Screenshots, CalendarScreensAtTwoSizes)
+{
+    screenTestApp();
+    const FixedToday fixedDay(toJulian(12, 20, 2004));
+    for (const QSize size : {QSize(1024, 768), QSize(1920, 1080)}) {
+        const DisplaySize display(size);
+        CalendarModel data;
+        fillDecember2004(data);
+        forEachBuiltScreen(data, [&](const char* name, CMainDialog& screen) {
+            const QImage picture = screen.grab().toImage();
+            const QString file =
+                QStringLiteral("%1-%2x%3.png").arg(QLatin1String(name)).arg(size.width()).arg(size.height());
+            EXPECT_TRUE(picture.save(artefact(file.toLatin1().constData()))) << name;
+        });
+    }
+}
 
 TEST(Screenshots, MonthCalendarAndDisplayOptionsAt1024x768)
 {
     screenTestApp();
     const FixedToday fixedDay(toJulian(12, 20, 2004));
     CalendarModel data;
-    fill(data);
+    fillDecember2004(data);
     CCalendarDlg calendar(data.context);
     CScreens::setMainScreen(&calendar);
     calendar.show();

@@ -71,7 +71,11 @@ TEST(Help, OpensThePlannerHelpAtTheScreensContext)
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->helpFile(), QStringLiteral(ALMANORA_HELP_FOLDER "/planner.hlp"));
     EXPECT_EQ(help->contextId(), 2);
-    EXPECT_TRUE(help->browser()->toPlainText().contains(QStringLiteral("The month calendar")));
+    const QString pages = help->browser()->toPlainText();
+    for (const char* page : {"The month calendar", "Writing a note", "Repeating a note", "Select A Repeat Frequency",
+                             "Changing or deleting a repeating note"}) {
+        EXPECT_TRUE(pages.contains(QLatin1String(page))) << page;
+    }
     screen.openHelp(0);
     EXPECT_EQ(CHelpWindow::current()->contextId(), 11);
     CHelpWindow::closeHelp();
