@@ -7,7 +7,8 @@
 
 bool CAddressBookPages::idsLeft(int people, int households) const
 {
-    return model_.people.nextId + people - 1 <= kLastValidId && model_.households.nextId + households - 1 <= kLastValidId;
+    return model_.people.nextId + people - 1 <= kLastValidId &&
+           model_.households.nextId + households - 1 <= kLastValidId;
 }
 
 CPerson* CAddressBookPages::addIndividual()
@@ -17,9 +18,9 @@ CPerson* CAddressBookPages::addIndividual()
                                                                     CFamily::kIndividualHousehold,
                                                                     model_.households.allocateId(), model_.people));
     if (page == nullptr) return nullptr;
-    CPerson* person = model_.people.add(std::make_unique<CPerson>(
-        std::string(), std::string(), std::string(), std::string(), CPerson::kIndividual, page->id,
-        model_.people.allocateId()));
+    CPerson* person =
+        model_.people.add(std::make_unique<CPerson>(std::string(), std::string(), std::string(), std::string(),
+                                                    CPerson::kIndividual, page->id, model_.people.allocateId()));
     if (person == nullptr) {
         model_.households.removeFamily(page->id, model_.people);
         return nullptr;
@@ -31,9 +32,8 @@ CPerson* CAddressBookPages::addIndividual()
 CFamily* CAddressBookPages::addFamily()
 {
     if (!idsLeft(1, 1)) return nullptr;
-    return model_.households.add(std::make_unique<CFamily>(std::string(), CAddress(), std::string(),
-                                                           CFamily::kRealFamily, model_.households.allocateId(),
-                                                           model_.people));
+    return model_.households.add(std::make_unique<CFamily>(
+        std::string(), CAddress(), std::string(), CFamily::kRealFamily, model_.households.allocateId(), model_.people));
 }
 
 int CAddressBookPages::memberCount(const CFamily& family)
@@ -48,9 +48,9 @@ int CAddressBookPages::memberCount(const CFamily& family)
 CPerson* CAddressBookPages::addMember(CFamily& family)
 {
     if (memberCount(family) >= kMaxMembers || !idsLeft(1, 0)) return nullptr;
-    CPerson* person = model_.people.add(std::make_unique<CPerson>(
-        std::string(), family.name, std::string(), std::string(), CPerson::kFamilyMember, family.id,
-        model_.people.allocateId()));
+    CPerson* person =
+        model_.people.add(std::make_unique<CPerson>(std::string(), family.name, std::string(), std::string(),
+                                                    CPerson::kFamilyMember, family.id, model_.people.allocateId()));
     if (person == nullptr) return nullptr;
     family.addMember(*person);
     return person;

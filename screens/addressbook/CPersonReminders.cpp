@@ -48,8 +48,7 @@ void CPersonReminders::removeNote(CReminder* note)
     if (note != nullptr) notes_.remove(note->id);
 }
 
-void CPersonReminders::setDateNote(uint16_t personId, uint16_t definitionId, uint32_t jdn, bool remind,
-                                   uint16_t notice)
+void CPersonReminders::setDateNote(uint16_t personId, uint16_t definitionId, uint32_t jdn, bool remind, uint16_t notice)
 {
     CReminder* note = dateNote(personId, definitionId);
     if (jdn == 0) {

@@ -3,7 +3,6 @@
 #include "CFamily.h"
 #include "TextBytes.h"
 
-
 namespace {
 
 constexpr std::size_t kPhoneColumnCharacters = 26;

@@ -92,6 +92,7 @@ private:
     void clearDetailsNote();
     void openPickedNote();
     void addNote();
+    void openAddressBook();
     void showNotAvailable();
     void runDisplayOptions();
     void followToday();

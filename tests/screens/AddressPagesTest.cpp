@@ -1,8 +1,8 @@
-#include "CHolidayCalendar.h"
 #include "BookTabs.h"
 #include "CAddressBookPages.h"
 #include "CBookIndex.h"
 #include "CDataModel.h"
+#include "CHolidayCalendar.h"
 #include "CPageDate.h"
 #include "CPersonReminders.h"
 #include "DefaultCatalogue.h"
@@ -38,8 +38,8 @@ TEST(BookTabs, InitialsOutsideTheAlphabetStayFindableUnderTheLastTab)
     const struct {
         const char* name;
         int tab;
-    } cases[] = {{"Adams, Ann", 0}, {"baker, Bo", 0}, {"Ivy, Kim", 4}, {"Kent, Al", 4}, {"Zorn, Z", 11},
-                 {"9th Street Club", 11}, {"'Ohana", 11}, {"\xC3\x89lise", 11}, {"", -1}};
+    } cases[] = {{"Adams, Ann", 0},       {"baker, Bo", 0}, {"Ivy, Kim", 4},      {"Kent, Al", 4}, {"Zorn, Z", 11},
+                 {"9th Street Club", 11}, {"'Ohana", 11},   {"\xC3\x89lise", 11}, {"", -1}};
     for (const auto& c : cases) {
         EXPECT_EQ(bookTabOfName(c.name), c.tab) << c.name;
     }

@@ -1,0 +1,321 @@
+// The address book through its screens: the index opened from the month calendar, the page
+// editor for individuals and families, and what the calendar and the data file show afterwards.
+
+#include "BookIds.h"
+#include "CAddressBookPages.h"
+#include "CBookEditDlg.h"
+#include "CBookIndexDlg.h"
+#include "CCalendarDlg.h"
+#include "CMyEdit.h"
+#include "CNoteListBox.h"
+#include "CPersonListBox.h"
+#include "CScreens.h"
+#include "CalendarIds.h"
+#include "CalendarModel.h"
+#include "ControlIds.h"
+#include "ScreenTestApp.h"
+#include "tests/support/FixedToday.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace e = ids::book::edit;
+namespace x = ids::book::index;
+
+namespace {
+
+class AddressBookScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        screenTestApp();
+        answerMessages();
+        shownMessages().clear();
+        fixedDay.moveTo(toJulian(3, 3, 2005));
+    }
+
+    void TearDown() override
+    {
+        closeModals();
+        calendar.reset();
+        CScreens::setMainScreen(nullptr);
+    }
+
+    CCalendarDlg& openCalendar()
+    {
+        calendar = std::make_unique<CCalendarDlg>(data.context);
+        CScreens::setMainScreen(calendar.get());
+        calendar->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(calendar.get()));
+        QTest::qWait(20);
+        return *calendar;
+    }
+
+    static void click(CMainDialog& screen, int id)
+    {
+        QWidget* button = screen.control(id);
+        ASSERT_NE(button, nullptr) << id;
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        QTest::qWait(5);
+    }
+
+    static void clickTimes(CMainDialog& screen, int id, int times)
+    {
+        for (int i = 0; i < times; ++i) click(screen, id);
+    }
+
+    static void type(CMainDialog& screen, int id, const QString& text)
+    {
+        auto* edit = screen.controlAs<CMyEdit>(id);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+
+    // Runs use on the index opened by the calendar's ADDRESS BOOK button.
+    void withIndex(const std::function<void(CBookIndexDlg&)>& use)
+    {
+        CCalendarDlg& month = calendar ? *calendar : openCalendar();
+        EXPECT_TRUE(useModal<CBookIndexDlg>([&] { click(month, ids::month::kAddressBook); }, use));
+    }
+
+    // Runs use on the page editor opened by clicking button (or line) on the index.
+    static void withEditor(CBookIndexDlg& index, const std::function<void()>& open,
+                           const std::function<void(CBookEditDlg&)>& use)
+    {
+        EXPECT_TRUE(useModal<CBookEditDlg>(open, use));
+        QTest::qWait(10);
+        (void)index;
+    }
+
+    static void clickLine(CBookIndexDlg& index, int line)
+    {
+        QTest::mouseClick(&index, Qt::LeftButton, {}, index.lineRect(line).center());
+    }
+
+    // A page of the book made without the screens.
+    CFamily& individual(const std::string& first, const std::string& last)
+    {
+        CPerson* person = CAddressBookPages(data.model).addIndividual();
+        person->firstName = first;
+        person->lastName = last;
+        CFamily& page = *data.model.households.lookup(person->familyId);
+        CAddressBookPages::nameIndividualPage(page, *person);
+        return page;
+    }
+
+    size_t notesNaming(uint16_t personId) const
+    {
+        size_t count = 0;
+        for (const auto& [id, note] : data.model.notes.entries()) {
+            for (const uint16_t named : note->people) count += named == personId ? 1 : 0;
+        }
+        return count;
+    }
+
+    std::vector<std::string> detailsOf(int day)
+    {
+        QTest::mouseClick(calendar.get(), Qt::LeftButton, {}, calendar->grid().DayRect(day).center());
+        QTest::qWait(10);
+        auto* list = calendar->controlAs<CNoteListBox>(ids::month::kDetailsList);
+        std::vector<std::string> rows;
+        for (int row = 0; row < list->count(); ++row) rows.push_back(list->item(row)->text().toStdString());
+        return rows;
+    }
+
+    FixedToday fixedDay;
+    CalendarModel data;
+    std::unique_ptr<CCalendarDlg> calendar;
+};
+
+bool contains(const std::vector<std::string>& rows, const std::string& text)
+{
+    return std::find(rows.begin(), rows.end(), text) != rows.end();
+}
+
+} // namespace
+
+// A friend entered through ADD INDIVIDUAL with a birthday on 8 March 1970 and a 5-day reminder
+// is on the month grid at once, among the reminders five days before, and in the saved file.
+TEST_F(AddressBookScreenTest, AnIndividualsBirthdayReachesTheCalendarAndTheDataFile)
+{
+    withIndex([&](CBookIndexDlg& index) {
+        withEditor(index, [&] { click(index, x::kAddIndividual); }, [&](CBookEditDlg& page) {
+            type(page, e::kFirstName, "Jane");
+            type(page, e::kLastName, "Doe");
+            type(page, e::kPhone, "555-0101");
+            type(page, e::kEmail, "jane@example.org");
+            type(page, e::kStreet1, "1 Elm St");
+            type(page, e::kCity, "Springfield");
+            click(page, e::kBirthdaySection);
+            EXPECT_EQ(page.section(), CBookEditDlg::Section::Birthday);
+            click(page, e::kEnterDate);
+            click(page, e::kYearKnown);
+            clickTimes(page, e::kMonthBack, 3);
+            clickTimes(page, e::kDayBack, 7);
+            type(page, e::kYear, "1970");
+            click(page, e::kRemind);
+            clickTimes(page, e::kNoticeDown, 2);
+            click(page, ids::kOk);
+        });
+        EXPECT_EQ(index.index().selectedTab(), 1);
+        ASSERT_EQ(index.index().tabPages().size(), 1u);
+        EXPECT_EQ(index.lineName(*data.model.households.lookup(index.index().pageOnLine(0))), "Doe, Jane");
+        click(index, ids::kOk);
+    });
+    EXPECT_TRUE(shownMessages().empty());
+    const CPerson* jane = data.model.people.findByName("Jane", "Doe");
+    ASSERT_NE(jane, nullptr);
+    EXPECT_EQ(jane->birthday, static_cast<uint32_t>(toJulian(3, 8, 1970)));
+    EXPECT_EQ(jane->email, "jane@example.org");
+    EXPECT_TRUE(contains(detailsOf(8), "Jane Doe - 35th Birthday")) << "the grid shows the birthday";
+    const std::vector<std::string> threeMarch = detailsOf(3);
+    EXPECT_TRUE(std::any_of(threeMarch.begin(), threeMarch.end(),
+                            [](const std::string& row) { return row.find("Jane Doe") != std::string::npos; }))
+        << "the reminder falls due five days before";
+
+    const std::unique_ptr<CDataModel> saved = data.savedModel();
+    const CPerson* stored = saved->people.findByName("Jane", "Doe");
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->birthday, jane->birthday);
+    EXPECT_EQ(saved->households.lookup(stored->familyId)->address.city, "Springfield");
+    bool reminderStored = false;
+    for (const auto& [id, note] : saved->notes.entries()) {
+        if (note->eventId == CEvent::kBirthdayId && note->people.size() == 1 && note->people[0] == stored->id) {
+            reminderStored = note->remind == 1 && note->noticeDays == 5;
+        }
+    }
+    EXPECT_TRUE(reminderStored);
+}
+
+// A family of three through ADD FAMILY and ADD MEMBER; one member then moves out to a page of
+// her own, and both pages show on their tabs.
+TEST_F(AddressBookScreenTest, AFamilyOfThreeAndAMemberMovedOutToAnIndividualPage)
+{
+    answerMessages({MessageResult::kYes});
+    withIndex([&](CBookIndexDlg& index) {
+        withEditor(index, [&] { click(index, x::kAddFamily); }, [&](CBookEditDlg& page) {
+            EXPECT_EQ(page.view(), CBookEditDlg::View::Family);
+            type(page, e::kFamilyName, "Smith");
+            type(page, e::kStreet1, "4 Oak Rd");
+            for (const char* first : {"Ann", "Bill", "Cora"}) {
+                click(page, e::kAddMember);
+                EXPECT_EQ(page.view(), CBookEditDlg::View::Member);
+                type(page, e::kFirstName, first);
+            }
+            type(page, e::kLastName, "Brown");
+            click(page, e::kChangeToIndividual);
+            EXPECT_EQ(page.view(), CBookEditDlg::View::Family);
+            click(page, ids::kOk);
+        });
+        EXPECT_EQ(index.index().selectedTab(), 8);
+        const CFamily* smith = data.model.households.lookup(index.index().pageOnLine(0));
+        ASSERT_NE(smith, nullptr);
+        EXPECT_EQ(index.lineName(*smith), "Smith - Ann, Bill");
+        click(index, ids::book::kFirstTab);
+        ASSERT_EQ(index.index().tabPages().size(), 1u);
+        EXPECT_EQ(data.model.households.lookup(index.index().pageOnLine(0))->name, "Brown, Cora");
+        click(index, ids::kOk);
+    });
+    const CPerson* cora = data.model.people.findByName("Cora", "Brown");
+    ASSERT_NE(cora, nullptr);
+    const CFamily& own = *data.model.households.lookup(cora->familyId);
+    EXPECT_FALSE(own.isRealFamily());
+    EXPECT_EQ(own.address.street, "4 Oak Rd");
+    ASSERT_EQ(shownMessages().size(), 1u);
+    EXPECT_EQ(shownMessages()[0].stringId, 5415);
+    EXPECT_EQ(data.savedModel()->households.size(), 2u);
+}
+
+// Fifteen pages fill a tab without a down arrow; the sixteenth brings the arrow and its own
+// screen, and a click on its line opens it.
+TEST_F(AddressBookScreenTest, TheTabWalkShowsFifteenLinesAScreenAndOpensTheLineClicked)
+{
+    for (const int pages : {15, 16}) {
+        for (const uint16_t id : data.model.households.ids()) CAddressBookPages(data.model).removePage(id);
+        for (int i = 0; i < pages; ++i) individual("C" + std::to_string(i), "Cole" + std::to_string(10 + i));
+        withIndex([&](CBookIndexDlg& index) {
+            EXPECT_EQ(index.index().selectedTab(), 1);
+            EXPECT_FALSE(index.control(x::kUp)->isVisible());
+            EXPECT_EQ(index.control(x::kDown)->isVisible(), pages == 16);
+            if (pages == 16) {
+                click(index, x::kDown);
+                EXPECT_TRUE(index.control(x::kUp)->isVisible());
+                EXPECT_EQ(index.index().pageOnLine(1), kNoId);
+                withEditor(index, [&] { clickLine(index, 0); }, [&](CBookEditDlg& page) {
+                    EXPECT_EQ(page.controlAs<CMyEdit>(e::kLastName)->text(), "Cole25");
+                    click(page, ids::kCancel);
+                });
+            }
+            click(index, ids::book::kFirstTab + 11);
+            EXPECT_TRUE(index.index().tabPages().empty());
+            click(index, ids::kOk);
+        });
+    }
+}
+
+// Deleting a person asks (message 5200, it has a reminder) and takes its notes with it; a new
+// page left nameless with Cancel leaves nothing behind.
+TEST_F(AddressBookScreenTest, DeletingAPersonRemovesItsRemindersAndANamelessNewPageVanishes)
+{
+    CFamily& page = individual("Bob", "Lee");
+    const uint16_t bob = page.firstRealMemberId();
+    data.model.people.lookup(bob)->birthday = static_cast<uint32_t>(toJulian(12, 26, 1964));
+    data.birthdayNote(bob, 3);
+    answerMessages({MessageResult::kYes});
+    withIndex([&](CBookIndexDlg& index) {
+        withEditor(index, [&] { clickLine(index, 0); }, [&](CBookEditDlg& editor) { click(editor, e::kDelete); });
+        EXPECT_TRUE(index.index().tabPages().empty());
+        const size_t pages = data.model.households.size();
+        const size_t people = data.model.people.size();
+        withEditor(index, [&] { click(index, x::kAddIndividual); },
+                   [&](CBookEditDlg& editor) { click(editor, ids::kCancel); });
+        withEditor(index, [&] { click(index, x::kAddFamily); },
+                   [&](CBookEditDlg& editor) { click(editor, ids::kCancel); });
+        EXPECT_EQ(data.model.households.size(), pages);
+        EXPECT_EQ(data.model.people.size(), people);
+        click(index, ids::kOk);
+    });
+    ASSERT_EQ(shownMessages().size(), 1u);
+    EXPECT_EQ(shownMessages()[0].stringId, 0);
+    EXPECT_TRUE(shownMessages()[0].text.startsWith("Bob has reminders attached."));
+    EXPECT_EQ(data.model.people.lookup(bob), nullptr);
+    EXPECT_EQ(notesNaming(bob), 0u);
+}
+
+// The year check refuses 1879 with message 5441 and keeps the page open; an untouched default
+// date asks 5439, and No stores no birthday.
+TEST_F(AddressBookScreenTest, YearCheckAndTheUntouchedDefaultDate)
+{
+    answerMessages({MessageResult::kNo});
+    withIndex([&](CBookIndexDlg& index) {
+        withEditor(index, [&] { click(index, x::kAddIndividual); }, [&](CBookEditDlg& page) {
+            type(page, e::kFirstName, "Al");
+            type(page, e::kLastName, "Ames");
+            click(page, e::kBirthdaySection);
+            click(page, e::kEnterDate);
+            click(page, e::kYearKnown);
+            type(page, e::kYear, "1879");
+            click(page, ids::kOk);
+            EXPECT_TRUE(page.isVisible());
+            type(page, e::kYear, "1960");
+            click(page, ids::kOk);
+            EXPECT_FALSE(page.isVisible());
+        });
+        click(index, ids::kOk);
+    });
+    ASSERT_EQ(shownMessages().size(), 2u);
+    EXPECT_EQ(shownMessages()[0].stringId, 5441);
+    EXPECT_EQ(shownMessages()[1].stringId, 5439);
+    const CPerson* al = data.model.people.findByName("Al", "Ames");
+    ASSERT_NE(al, nullptr);
+    EXPECT_EQ(al->birthday, 0u);
+}
