@@ -27,23 +27,23 @@ void addTabs(std::vector<ControlTemplate>& controls, int top)
 DialogTemplate makeIndexTemplate()
 {
     namespace x = ids::book::index;
-    std::vector<ControlTemplate> controls{{x::kTitle, CC::ColorStatic, QRect(20, 4, 600, 30), "Address Book",
-                                           kCentred}};
+    std::vector<ControlTemplate> controls{
+        {x::kTitle, CC::ColorStatic, QRect(20, 4, 600, 30), "Address Book", kCentred}};
     addTabs(controls, 38);
     const std::vector<ControlTemplate> rest{
         {x::kMargin, CC::Placeholder, QRect(20, 66, 40, 315), ""},
         {x::kEntryArea, CC::Placeholder, QRect(60, 66, 560, 315), ""},
         {x::kUp, CC::ArrowButton, QRect(29, 70, 22, 22), "", kHidden},
         {x::kDown, CC::ArrowButton, QRect(29, 354, 22, 22), "", kHidden},
-        {x::kAddIndividual, CC::MetaButton, QRect(20, 394, 160, 32), "ADD INDIVIDUAL"},
-        {x::kAddFamily, CC::MetaButton, QRect(186, 394, 150, 32), "ADD FAMILY"},
-        {x::kPrint, CC::MetaButton, QRect(342, 394, 110, 32), "PRINT"},
+        {x::kAddIndividual, CC::MetaButton, QRect(20, 394, 180, 32), "ADD INDIVIDUAL"},
+        {x::kAddFamily, CC::MetaButton, QRect(206, 394, 160, 32), "ADD FAMILY"},
+        {x::kPrint, CC::MetaButton, QRect(372, 394, 110, 32), "PRINT"},
         {ids::kOk, CC::MetaButton, QRect(510, 394, 110, 32), "Done"},
         {ids::kCancel, CC::Button, QRect(0, 0, 1, 1), "", kHidden},
     };
     controls.insert(controls.end(), rest.begin(), rest.end());
     addBottomStrip(controls, true);
-    return DialogTemplate{x::kTemplate, QRect(0, 0, 640, 480), "Address Book", kDialogWindowClass, 101, 0,
+    return DialogTemplate{x::kTemplate,       QRect(0, 0, 640, 480), "Address Book", kDialogWindowClass, 101, 0,
                           std::move(controls)};
 }
 
@@ -72,20 +72,20 @@ void addDateSection(std::vector<ControlTemplate>& controls)
         {e::kEnterDate, CC::CheckBox, QRect(20, 218, 250, 24), "Enter a Birthday", kHidden},
         {e::kYearKnown, CC::CheckBox, QRect(20, 246, 250, 24), "Birth Year known", kHidden},
         {e::kMonthBack, CC::ArrowButton, QRect(20, 284, 20, 20), "", kHidden},
-        {e::kMonth, CC::ColorStatic, QRect(42, 280, 108, 26), "June", kHidden | kCentred},
+        {e::kMonth, CC::ColorStatic, QRect(42, 283, 108, 24), "June", kHidden | kCentred},
         {e::kMonthOn, CC::ArrowButton, QRect(152, 284, 20, 20), "", kHidden},
         {e::kDayBack, CC::ArrowButton, QRect(184, 284, 20, 20), "", kHidden},
-        {e::kDay, CC::ColorStatic, QRect(206, 280, 40, 26), "15", kHidden | kCentred},
+        {e::kDay, CC::ColorStatic, QRect(206, 283, 40, 24), "15", kHidden | kCentred},
         {e::kDayOn, CC::ArrowButton, QRect(248, 284, 20, 20), "", kHidden},
         {e::kYearBack, CC::ArrowButton, QRect(280, 284, 20, 20), "", kHidden},
         {e::kYear, CC::YearEdit, QRect(302, 281, 60, 24), "1960", kHidden | kField | kCentred},
         {e::kYearOn, CC::ArrowButton, QRect(364, 284, 20, 20), "", kHidden},
         {e::kRemind, CC::CheckBox, QRect(20, 322, 250, 24), "Remind me", kHidden},
         {e::kNoticeDown, CC::ArrowButton, QRect(20, 358, 20, 20), "", kHidden},
-        {e::kNotice, CC::ColorStatic, QRect(42, 354, 34, 26), "15", kHidden | kCentred},
+        {e::kNotice, CC::ColorStatic, QRect(42, 357, 34, 24), "15", kHidden | kCentred},
         {e::kNoticeUp, CC::ArrowButton, QRect(78, 358, 20, 20), "", kHidden},
-        {e::kDaysBefore, CC::ColorStatic, QRect(104, 354, 110, 26), "days before", kHidden},
-        {e::kTheDate, CC::ColorStatic, QRect(214, 354, 196, 26), "the birthday", kHidden},
+        {e::kDaysBefore, CC::ColorStatic, QRect(104, 357, 110, 24), "days before", kHidden},
+        {e::kTheDate, CC::ColorStatic, QRect(214, 357, 196, 24), "the birthday", kHidden},
     };
     controls.insert(controls.end(), date.begin(), date.end());
 }
@@ -133,7 +133,7 @@ DialogTemplate makeEditTemplate()
     };
     controls.insert(controls.end(), buttons.begin(), buttons.end());
     addBottomStrip(controls, true);
-    return DialogTemplate{e::kTemplate, QRect(0, 0, 640, 480), "Address Book", kDialogWindowClass, 101, 0,
+    return DialogTemplate{e::kTemplate,       QRect(0, 0, 640, 480), "Address Book", kDialogWindowClass, 101, 0,
                           std::move(controls)};
 }
 
@@ -144,14 +144,13 @@ DialogTemplate makePickerTemplate()
         {ids::book::index::kTitle, CC::ColorStatic, QRect(20, 8, 600, 30), "Select People for Note", kCentred},
         {p::kMargin, CC::Placeholder, QRect(20, 46, 40, 336), ""},
         {p::kRuledArea, CC::Placeholder, QRect(60, 46, 560, 336), ""},
-        {p::kList, CC::PersonListBox, QRect(80, 54, 500, 320), "",
-         static_cast<uint32_t>(CS::MultiSelect) | kField},
+        {p::kList, CC::PersonListBox, QRect(80, 54, 500, 320), "", static_cast<uint32_t>(CS::MultiSelect) | kField},
         {ids::kOk, CC::MetaButton, QRect(390, 394, 110, 32), "OK"},
         {ids::kCancel, CC::MetaButton, QRect(510, 394, 110, 32), "Cancel"},
     };
     addBottomStrip(controls, true);
-    return DialogTemplate{p::kTemplate, QRect(0, 0, 640, 480), "Select People for Note", kDialogWindowClass, 101, 0,
-                          std::move(controls)};
+    return DialogTemplate{
+        p::kTemplate, QRect(0, 0, 640, 480), "Select People for Note", kDialogWindowClass, 101, 0, std::move(controls)};
 }
 
 } // namespace

@@ -37,6 +37,9 @@ constexpr int kMoveOutOfFamily = 5415;
 constexpr int kNameBeforeMoving = 5416;
 constexpr int kInvalidYear = 5441;
 
+// Labels and fields on the design grid: a phone number of 26 characters fits its field whole.
+constexpr int kFieldTextHeight = 13;
+
 // The captions of the date section: enter-date box, year box, the date's name, and the question
 // asked of the untouched default date.
 struct DateCaptions {
@@ -49,35 +52,64 @@ constexpr DateCaptions kBirthdayCaptions{5429, 5428, 5430, 5439};
 constexpr DateCaptions kAnniversaryCaptions{5432, 5431, 5433, 5440};
 
 constexpr std::array kHints{
-    ControlHint{e::kFirstName, 4200},     ControlHint{e::kLastName, 4201},      ControlHint{e::kFamilyName, 4217},
-    ControlHint{e::kPhone, 4202},         ControlHint{e::kEmail, 4273},         ControlHint{e::kMailingName, 4274},
-    ControlHint{e::kAltMailingName, 4215}, ControlHint{e::kStreet1, 4203},      ControlHint{e::kStreet2, 4204},
-    ControlHint{e::kCity, 4205},          ControlHint{e::kState, 4206},         ControlHint{e::kZip, 4207},
-    ControlHint{e::kCountry, 4208},       ControlHint{e::kAddressSection, 4256}, ControlHint{e::kBirthdaySection, 4259},
-    ControlHint{e::kAnniversarySection, 4260}, ControlHint{e::kHolidaysSection, 4258},
-    ControlHint{e::kInfoSection, 4257},   ControlHint{e::kYearKnown, 4242},     ControlHint{e::kMonthBack, 4241},
-    ControlHint{e::kMonthOn, 4240},       ControlHint{e::kDayBack, 4237},       ControlHint{e::kDayOn, 4236},
-    ControlHint{e::kYearBack, 4239},      ControlHint{e::kYearOn, 4238},        ControlHint{e::kMonth, 4234},
-    ControlHint{e::kDay, 4235},           ControlHint{e::kYear, 4233},          ControlHint{e::kRemind, 4230},
-    ControlHint{e::kNoticeDown, 4228},    ControlHint{e::kNoticeUp, 4227},      ControlHint{e::kNotice, 4229},
-    ControlHint{e::kDaysBefore, 4229},    ControlHint{e::kTheDate, 4229},       ControlHint{e::kInfo, 4209},
-    ControlHint{e::kInfoUp, 4020},        ControlHint{e::kInfoDown, 4020},      ControlHint{e::kMembers, 4219},
-    ControlHint{e::kHolidays, 4220},      ControlHint{e::kDelete, 4211},        ControlHint{e::kAddMember, 4214},
-    ControlHint{e::kChangeToFamily, 4213}, ControlHint{e::kChangeToIndividual, 4212},
-    ControlHint{e::kGetExisting, 4210},   ControlHint{ids::kOk, 4014},          ControlHint{ids::kCancel, 4019},
+    ControlHint{e::kFirstName, 4200},
+    ControlHint{e::kLastName, 4201},
+    ControlHint{e::kFamilyName, 4217},
+    ControlHint{e::kPhone, 4202},
+    ControlHint{e::kEmail, 4273},
+    ControlHint{e::kMailingName, 4274},
+    ControlHint{e::kAltMailingName, 4215},
+    ControlHint{e::kStreet1, 4203},
+    ControlHint{e::kStreet2, 4204},
+    ControlHint{e::kCity, 4205},
+    ControlHint{e::kState, 4206},
+    ControlHint{e::kZip, 4207},
+    ControlHint{e::kCountry, 4208},
+    ControlHint{e::kAddressSection, 4256},
+    ControlHint{e::kBirthdaySection, 4259},
+    ControlHint{e::kAnniversarySection, 4260},
+    ControlHint{e::kHolidaysSection, 4258},
+    ControlHint{e::kInfoSection, 4257},
+    ControlHint{e::kYearKnown, 4242},
+    ControlHint{e::kMonthBack, 4241},
+    ControlHint{e::kMonthOn, 4240},
+    ControlHint{e::kDayBack, 4237},
+    ControlHint{e::kDayOn, 4236},
+    ControlHint{e::kYearBack, 4239},
+    ControlHint{e::kYearOn, 4238},
+    ControlHint{e::kMonth, 4234},
+    ControlHint{e::kDay, 4235},
+    ControlHint{e::kYear, 4233},
+    ControlHint{e::kRemind, 4230},
+    ControlHint{e::kNoticeDown, 4228},
+    ControlHint{e::kNoticeUp, 4227},
+    ControlHint{e::kNotice, 4229},
+    ControlHint{e::kDaysBefore, 4229},
+    ControlHint{e::kTheDate, 4229},
+    ControlHint{e::kInfo, 4209},
+    ControlHint{e::kInfoUp, 4020},
+    ControlHint{e::kInfoDown, 4020},
+    ControlHint{e::kMembers, 4219},
+    ControlHint{e::kHolidays, 4220},
+    ControlHint{e::kDelete, 4211},
+    ControlHint{e::kAddMember, 4214},
+    ControlHint{e::kChangeToFamily, 4213},
+    ControlHint{e::kChangeToIndividual, 4212},
+    ControlHint{e::kGetExisting, 4210},
+    ControlHint{ids::kOk, 4014},
+    ControlHint{ids::kCancel, 4019},
 };
 
 const std::vector<int>& sectionControls(CBookEditDlg::Section section)
 {
-    static const std::vector<int> address{e::kMailingNameLabel, e::kMailingName, e::kAltMailingNameLabel,
-                                          e::kAltMailingName,   e::kStreet1Label, e::kStreet1,
-                                          e::kStreet2Label,     e::kStreet2,      e::kCityLabel,
-                                          e::kCity,             e::kStateLabel,   e::kState,
-                                          e::kZipLabel,         e::kZip,          e::kCountryLabel,
-                                          e::kCountry};
-    static const std::vector<int> date{e::kEnterDate, e::kYearKnown, e::kMonthBack, e::kMonth, e::kMonthOn,
-                                       e::kDayBack,   e::kDay,       e::kDayOn,     e::kYearBack, e::kYear,
-                                       e::kYearOn,    e::kRemind,    e::kNoticeDown, e::kNotice, e::kNoticeUp,
+    static const std::vector<int> address{
+        e::kMailingNameLabel, e::kMailingName, e::kAltMailingNameLabel, e::kAltMailingName,
+        e::kStreet1Label,     e::kStreet1,     e::kStreet2Label,        e::kStreet2,
+        e::kCityLabel,        e::kCity,        e::kStateLabel,          e::kState,
+        e::kZipLabel,         e::kZip,         e::kCountryLabel,        e::kCountry};
+    static const std::vector<int> date{e::kEnterDate,  e::kYearKnown, e::kMonthBack,  e::kMonth,    e::kMonthOn,
+                                       e::kDayBack,    e::kDay,       e::kDayOn,      e::kYearBack, e::kYear,
+                                       e::kYearOn,     e::kRemind,    e::kNoticeDown, e::kNotice,   e::kNoticeUp,
                                        e::kDaysBefore, e::kTheDate};
     static const std::vector<int> holidays{e::kHolidaysLabel, e::kRemindMeLabel, e::kNoticeLabel, e::kHolidays};
     static const std::vector<int> info{e::kInfoLabel, e::kInfo};
@@ -121,7 +153,8 @@ void CBookEditDlg::onInitDialog()
     fields_.setup();
     if (page_->isRealFamily()) {
         const bool member = person_ != nullptr && !person_->isHouseholdEntry();
-        showView(member ? View::Member : View::Family, member ? person_ : context_.model().people.lookup(page_->entryPersonId));
+        showView(member ? View::Member : View::Family,
+                 member ? person_ : context_.model().people.lookup(page_->entryPersonId));
     } else {
         showView(View::Individual, person_);
     }
@@ -130,13 +163,20 @@ void CBookEditDlg::onInitDialog()
 
 void CBookEditDlg::setupControls()
 {
-    const QFont& text = CSharedFonts::font(CSharedFonts::kText);
     const QFont& buttons = CSharedFonts::font(CSharedFonts::kStandardButtons);
+    const QFont fields = CSharedFonts::text(kFieldTextHeight);
     for (const ControlTemplate& item : bookEditTemplate().controls) {
-        if (item.controlClass == ControlClass::MetaButton || item.controlClass == ControlClass::StateButton) {
+        switch (item.controlClass) {
+        case ControlClass::MetaButton:
+        case ControlClass::StateButton:
             control(item.id)->setFont(buttons);
-        } else if (item.id != ids::kHintLine) {
-            control(item.id)->setFont(text);
+            break;
+        case ControlClass::CheckBox:
+            control(item.id)->setFont(CSharedFonts::font(CSharedFonts::kText));
+            break;
+        default:
+            if (item.id != ids::kHintLine) control(item.id)->setFont(fields);
+            break;
         }
     }
     for (int tab = ids::book::kFirstTab; tab <= ids::book::kLastTab; ++tab) {
@@ -157,7 +197,7 @@ void CBookEditDlg::setupControls()
         controlAs<CArrowButton>(id)->setDirection(direction);
     }
     controlAs<CMyEdit>(e::kInfo)->setScrollArrows(controlAs<CArrowButton>(e::kInfoUp),
-                                                   controlAs<CArrowButton>(e::kInfoDown));
+                                                  controlAs<CArrowButton>(e::kInfoDown));
     if (auto* members = controlAs<CPersonListBox>(e::kMembers)) {
         members->setFont(CSharedFonts::font(CSharedFonts::kListBox));
         members->setMarkStyle(COwnerDrawListBox::MarkStyle::Radio);
@@ -294,8 +334,8 @@ void CBookEditDlg::showDate()
     setControlText(control(e::kNotice), QString::number(date.noticeDays()));
     control(e::kEnterDate)->show();
     dynamic_cast<HintSource*>(control(e::kEnterDate))->setHintId(section_ == Section::Anniversary ? 4245 : 4243);
-    for (const int id : {e::kYearKnown, e::kMonthBack, e::kMonth, e::kMonthOn, e::kDayBack, e::kDay, e::kDayOn,
-                         e::kRemind}) {
+    for (const int id :
+         {e::kYearKnown, e::kMonthBack, e::kMonth, e::kMonthOn, e::kDayBack, e::kDay, e::kDayOn, e::kRemind}) {
         control(id)->setVisible(date.entered());
     }
     for (const int id : {e::kYearBack, e::kYear, e::kYearOn}) {
@@ -391,8 +431,7 @@ void CBookEditDlg::commitDate(CPerson& person, uint16_t definitionId, CPageDate&
 {
     if (!dateChanged) return;
     if (date.entered() && date.isDefault() && !confirmed) {
-        const DateCaptions& captions =
-            definitionId == CEvent::kBirthdayId ? kBirthdayCaptions : kAnniversaryCaptions;
+        const DateCaptions& captions = definitionId == CEvent::kBirthdayId ? kBirthdayCaptions : kAnniversaryCaptions;
         if (ShowMessage(this, captions.defaultQuestion, MessageStyle::kYesNo | MessageStyle::kIconQuestion) ==
             MessageResult::kYes) {
             confirmed = true;
@@ -476,7 +515,8 @@ void CBookEditDlg::changeToIndividual()
             return;
         }
     }
-    if (ShowMessage(this, kMoveOutOfFamily, MessageStyle::kYesNo | MessageStyle::kIconQuestion) != MessageResult::kYes) {
+    if (ShowMessage(this, kMoveOutOfFamily, MessageStyle::kYesNo | MessageStyle::kIconQuestion) !=
+        MessageResult::kYes) {
         return;
     }
     commit();

@@ -31,8 +31,8 @@ namespace x = ids::book::index;
 namespace {
 
 constexpr std::array kHints{
-    ControlHint{x::kUp, 4020},         ControlHint{x::kDown, 4020}, ControlHint{x::kAddIndividual, 4032},
-    ControlHint{x::kAddFamily, 4033},  ControlHint{x::kPrint, 4030}, ControlHint{ids::kOk, 4022},
+    ControlHint{x::kUp, 4020},        ControlHint{x::kDown, 4020},  ControlHint{x::kAddIndividual, 4032},
+    ControlHint{x::kAddFamily, 4033}, ControlHint{x::kPrint, 4030}, ControlHint{ids::kOk, 4022},
 };
 constexpr int kTabHint = 4148;
 constexpr int kEntryAreaHint = 4149;
@@ -60,8 +60,8 @@ void CBookIndexDlg::onInitDialog()
     setupStandardButtons(true);
     setupControls();
     layoutControls(true);
-    const QRect area = controlLayoutRect(x::kEntryArea);
-    page_ = CRuledPage(area, controlLayoutRect(x::kMargin), area.height() / CBookIndex::kLinesPerPage);
+    const QRect area = control(x::kEntryArea)->geometry();
+    page_ = CRuledPage(area, control(x::kMargin)->geometry(), area.height() / CBookIndex::kLinesPerPage);
     entryFont_ = CSharedFonts::textOfPixels(page_.lineHeight() / 2);
     measureColumns();
     index_.load(context_.model().households);

@@ -47,7 +47,8 @@ void CPageFields::setup()
         auto* edit = screen_.controlAs<CMyEdit>(id);
         edit->setLimit(limit);
         if (id != e::kYear) {
-            QObject::connect(edit, &QPlainTextEdit::textChanged, &screen_, [this] { modified_ = modified_ || !filling_; });
+            QObject::connect(edit, &QPlainTextEdit::textChanged, &screen_,
+                             [this] { modified_ = modified_ || !filling_; });
         }
     }
 }

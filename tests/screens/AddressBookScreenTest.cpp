@@ -148,24 +148,26 @@ bool contains(const std::vector<std::string>& rows, const std::string& text)
 TEST_F(AddressBookScreenTest, AnIndividualsBirthdayReachesTheCalendarAndTheDataFile)
 {
     withIndex([&](CBookIndexDlg& index) {
-        withEditor(index, [&] { click(index, x::kAddIndividual); }, [&](CBookEditDlg& page) {
-            type(page, e::kFirstName, "Jane");
-            type(page, e::kLastName, "Doe");
-            type(page, e::kPhone, "555-0101");
-            type(page, e::kEmail, "jane@example.org");
-            type(page, e::kStreet1, "1 Elm St");
-            type(page, e::kCity, "Springfield");
-            click(page, e::kBirthdaySection);
-            EXPECT_EQ(page.section(), CBookEditDlg::Section::Birthday);
-            click(page, e::kEnterDate);
-            click(page, e::kYearKnown);
-            clickTimes(page, e::kMonthBack, 3);
-            clickTimes(page, e::kDayBack, 7);
-            type(page, e::kYear, "1970");
-            click(page, e::kRemind);
-            clickTimes(page, e::kNoticeDown, 2);
-            click(page, ids::kOk);
-        });
+        withEditor(
+            index, [&] { click(index, x::kAddIndividual); },
+            [&](CBookEditDlg& page) {
+                type(page, e::kFirstName, "Jane");
+                type(page, e::kLastName, "Doe");
+                type(page, e::kPhone, "555-0101");
+                type(page, e::kEmail, "jane@example.org");
+                type(page, e::kStreet1, "1 Elm St");
+                type(page, e::kCity, "Springfield");
+                click(page, e::kBirthdaySection);
+                EXPECT_EQ(page.section(), CBookEditDlg::Section::Birthday);
+                click(page, e::kEnterDate);
+                click(page, e::kYearKnown);
+                clickTimes(page, e::kMonthBack, 3);
+                clickTimes(page, e::kDayBack, 7);
+                type(page, e::kYear, "1970");
+                click(page, e::kRemind);
+                clickTimes(page, e::kNoticeDown, 2);
+                click(page, ids::kOk);
+            });
         EXPECT_EQ(index.index().selectedTab(), 1);
         ASSERT_EQ(index.index().tabPages().size(), 1u);
         EXPECT_EQ(index.lineName(*data.model.households.lookup(index.index().pageOnLine(0))), "Doe, Jane");
@@ -178,9 +180,9 @@ TEST_F(AddressBookScreenTest, AnIndividualsBirthdayReachesTheCalendarAndTheDataF
     EXPECT_EQ(jane->email, "jane@example.org");
     EXPECT_TRUE(contains(detailsOf(8), "Jane Doe - 35th Birthday")) << "the grid shows the birthday";
     const std::vector<std::string> threeMarch = detailsOf(3);
-    EXPECT_TRUE(std::any_of(threeMarch.begin(), threeMarch.end(),
-                            [](const std::string& row) { return row.find("Jane Doe") != std::string::npos; }))
-        << "the reminder falls due five days before";
+    EXPECT_TRUE(std::any_of(threeMarch.begin(), threeMarch.end(), [](const std::string& row) {
+        return row.find("Jane Doe") != std::string::npos;
+    })) << "the reminder falls due five days before";
 
     const std::unique_ptr<CDataModel> saved = data.savedModel();
     const CPerson* stored = saved->people.findByName("Jane", "Doe");
@@ -202,20 +204,22 @@ TEST_F(AddressBookScreenTest, AFamilyOfThreeAndAMemberMovedOutToAnIndividualPage
 {
     answerMessages({MessageResult::kYes});
     withIndex([&](CBookIndexDlg& index) {
-        withEditor(index, [&] { click(index, x::kAddFamily); }, [&](CBookEditDlg& page) {
-            EXPECT_EQ(page.view(), CBookEditDlg::View::Family);
-            type(page, e::kFamilyName, "Smith");
-            type(page, e::kStreet1, "4 Oak Rd");
-            for (const char* first : {"Ann", "Bill", "Cora"}) {
-                click(page, e::kAddMember);
-                EXPECT_EQ(page.view(), CBookEditDlg::View::Member);
-                type(page, e::kFirstName, first);
-            }
-            type(page, e::kLastName, "Brown");
-            click(page, e::kChangeToIndividual);
-            EXPECT_EQ(page.view(), CBookEditDlg::View::Family);
-            click(page, ids::kOk);
-        });
+        withEditor(
+            index, [&] { click(index, x::kAddFamily); },
+            [&](CBookEditDlg& page) {
+                EXPECT_EQ(page.view(), CBookEditDlg::View::Family);
+                type(page, e::kFamilyName, "Smith");
+                type(page, e::kStreet1, "4 Oak Rd");
+                for (const char* first : {"Ann", "Bill", "Cora"}) {
+                    click(page, e::kAddMember);
+                    EXPECT_EQ(page.view(), CBookEditDlg::View::Member);
+                    type(page, e::kFirstName, first);
+                }
+                type(page, e::kLastName, "Brown");
+                click(page, e::kChangeToIndividual);
+                EXPECT_EQ(page.view(), CBookEditDlg::View::Family);
+                click(page, ids::kOk);
+            });
         EXPECT_EQ(index.index().selectedTab(), 8);
         const CFamily* smith = data.model.households.lookup(index.index().pageOnLine(0));
         ASSERT_NE(smith, nullptr);
@@ -250,10 +254,12 @@ TEST_F(AddressBookScreenTest, TheTabWalkShowsFifteenLinesAScreenAndOpensTheLineC
                 click(index, x::kDown);
                 EXPECT_TRUE(index.control(x::kUp)->isVisible());
                 EXPECT_EQ(index.index().pageOnLine(1), kNoId);
-                withEditor(index, [&] { clickLine(index, 0); }, [&](CBookEditDlg& page) {
-                    EXPECT_EQ(page.controlAs<CMyEdit>(e::kLastName)->text(), "Cole25");
-                    click(page, ids::kCancel);
-                });
+                withEditor(
+                    index, [&] { clickLine(index, 0); },
+                    [&](CBookEditDlg& page) {
+                        EXPECT_EQ(page.controlAs<CMyEdit>(e::kLastName)->text(), "Cole25");
+                        click(page, ids::kCancel);
+                    });
             }
             click(index, ids::book::kFirstTab + 11);
             EXPECT_TRUE(index.index().tabPages().empty());
@@ -272,14 +278,16 @@ TEST_F(AddressBookScreenTest, DeletingAPersonRemovesItsRemindersAndANamelessNewP
     data.birthdayNote(bob, 3);
     answerMessages({MessageResult::kYes});
     withIndex([&](CBookIndexDlg& index) {
-        withEditor(index, [&] { clickLine(index, 0); }, [&](CBookEditDlg& editor) { click(editor, e::kDelete); });
+        withEditor(
+            index, [&] { clickLine(index, 0); }, [&](CBookEditDlg& editor) { click(editor, e::kDelete); });
         EXPECT_TRUE(index.index().tabPages().empty());
         const size_t pages = data.model.households.size();
         const size_t people = data.model.people.size();
-        withEditor(index, [&] { click(index, x::kAddIndividual); },
-                   [&](CBookEditDlg& editor) { click(editor, ids::kCancel); });
-        withEditor(index, [&] { click(index, x::kAddFamily); },
-                   [&](CBookEditDlg& editor) { click(editor, ids::kCancel); });
+        withEditor(
+            index, [&] { click(index, x::kAddIndividual); },
+            [&](CBookEditDlg& editor) { click(editor, ids::kCancel); });
+        withEditor(
+            index, [&] { click(index, x::kAddFamily); }, [&](CBookEditDlg& editor) { click(editor, ids::kCancel); });
         EXPECT_EQ(data.model.households.size(), pages);
         EXPECT_EQ(data.model.people.size(), people);
         click(index, ids::kOk);
@@ -297,19 +305,21 @@ TEST_F(AddressBookScreenTest, YearCheckAndTheUntouchedDefaultDate)
 {
     answerMessages({MessageResult::kNo});
     withIndex([&](CBookIndexDlg& index) {
-        withEditor(index, [&] { click(index, x::kAddIndividual); }, [&](CBookEditDlg& page) {
-            type(page, e::kFirstName, "Al");
-            type(page, e::kLastName, "Ames");
-            click(page, e::kBirthdaySection);
-            click(page, e::kEnterDate);
-            click(page, e::kYearKnown);
-            type(page, e::kYear, "1879");
-            click(page, ids::kOk);
-            EXPECT_TRUE(page.isVisible());
-            type(page, e::kYear, "1960");
-            click(page, ids::kOk);
-            EXPECT_FALSE(page.isVisible());
-        });
+        withEditor(
+            index, [&] { click(index, x::kAddIndividual); },
+            [&](CBookEditDlg& page) {
+                type(page, e::kFirstName, "Al");
+                type(page, e::kLastName, "Ames");
+                click(page, e::kBirthdaySection);
+                click(page, e::kEnterDate);
+                click(page, e::kYearKnown);
+                type(page, e::kYear, "1879");
+                click(page, ids::kOk);
+                EXPECT_TRUE(page.isVisible());
+                type(page, e::kYear, "1960");
+                click(page, ids::kOk);
+                EXPECT_FALSE(page.isVisible());
+            });
         click(index, ids::kOk);
     });
     ASSERT_EQ(shownMessages().size(), 2u);
