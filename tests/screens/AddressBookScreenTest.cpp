@@ -7,12 +7,15 @@
 #include "CBookIndexDlg.h"
 #include "CCalendarDlg.h"
 #include "CMyEdit.h"
+#include "CNoteDlg.h"
 #include "CNoteListBox.h"
 #include "CPersonListBox.h"
 #include "CScreens.h"
+#include "CSelectPeopleDlg.h"
 #include "CalendarIds.h"
 #include "CalendarModel.h"
 #include "ControlIds.h"
+#include "NoteIds.h"
 #include "ScreenTestApp.h"
 #include "tests/support/FixedToday.h"
 
@@ -328,4 +331,39 @@ TEST_F(AddressBookScreenTest, YearCheckAndTheUntouchedDefaultDate)
     const CPerson* al = data.model.people.findByName("Al", "Ames");
     ASSERT_NE(al, nullptr);
     EXPECT_EQ(al->birthday, 0u);
+}
+
+// The note page's ADDRESS BOOK opens the people picker: OK with nobody chosen says message 5236
+// and stays; two lines chosen become the note's people, and its people field names them.
+TEST_F(AddressBookScreenTest, ThePeoplePickerChoosesTwoPeopleForANote)
+{
+    individual("Ann", "Avery");
+    individual("Bob", "Baker");
+    individual("Cleo", "Cole");
+    CCalendarDlg& month = openCalendar();
+    EXPECT_TRUE(
+        useModal<CNoteDlg>([&] { click(month, ids::month::kAddNote); },
+                           [&](CNoteDlg& note) {
+                               EXPECT_TRUE(useModal<CSelectPeopleDlg>(
+                                   [&] { click(note, ids::note::kAddressBook); },
+                                   [&](CSelectPeopleDlg& picker) {
+                                       CPersonListBox& list = picker.list();
+                                       ASSERT_EQ(list.count(), 3);
+                                       click(picker, ids::kOk);
+                                       EXPECT_TRUE(picker.isVisible());
+                                       for (const int row : {0, 2}) {
+                                           QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                                                             list.visualItemRect(list.item(row)).center());
+                                       }
+                                       click(picker, ids::kOk);
+                                       EXPECT_FALSE(picker.isVisible());
+                                   }));
+                               ASSERT_EQ(note.workingCopy().people.size(), 2u);
+                               const QString names = note.controlAs<CMyEdit>(ids::note::kPeople)->text();
+                               EXPECT_TRUE(names.contains("Ann") && names.contains("Cleo") && !names.contains("Bob"))
+                                   << names.toStdString();
+                               note.reject();
+                           }));
+    ASSERT_EQ(shownMessages().size(), 1u);
+    EXPECT_EQ(shownMessages()[0].stringId, 5236);
 }

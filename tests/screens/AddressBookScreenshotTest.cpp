@@ -1,6 +1,7 @@
 // Pictures of the address book's screens at 1024 x 768 and 1920 x 1080, kept in the build's
 // artefacts folder for anyone to look at: the index with a family in long form and individuals,
-// an individual's page in the birthday section, a family's page with its members.
+// an individual's page in the birthday section, a family's page with its members, the people
+// picker of the note page.
 
 #include "BookIds.h"
 #include "CAddressBookPages.h"
@@ -8,6 +9,7 @@
 #include "CBookIndexDlg.h"
 #include "CDisplay.h"
 #include "CScreens.h"
+#include "CSelectPeopleDlg.h"
 #include "CSharedFonts.h"
 #include "CalendarModel.h"
 #include "ScreenTestApp.h"
@@ -98,6 +100,16 @@ void takePictures(const QSize& display, const QString& suffix)
         QTest::qWait(30);
         EXPECT_TRUE(page.grab().toImage().save(artefact("address-book-family" + suffix + ".png")));
         page.hide();
+    }
+    {
+        CReminder note;
+        note.people.add(sara.id);
+        CSelectPeopleDlg picker(data.context, &index, note);
+        picker.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+        QTest::qWait(30);
+        EXPECT_TRUE(picker.grab().toImage().save(artefact("people-picker" + suffix + ".png")));
+        picker.hide();
     }
     index.hide();
     CScreens::setMainScreen(nullptr);
