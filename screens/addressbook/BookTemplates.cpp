@@ -96,7 +96,7 @@ void addHolidaysAndInfo(std::vector<ControlTemplate>& controls)
         {e::kHolidaysLabel, CC::ColorStatic, QRect(20, 214, 180, 18), "Holidays", kHidden},
         {e::kRemindMeLabel, CC::ColorStatic, QRect(220, 214, 86, 18), "Remind Me", kHidden},
         {e::kNoticeLabel, CC::ColorStatic, QRect(306, 214, 104, 18), "Days of Notice", kHidden},
-        {e::kHolidays, CC::HolidayListBox, QRect(20, 234, 390, 190), "", kHidden | kField},
+        {e::kHolidays, CC::HolidayListBox, QRect(20, 234, 390, 180), "", kHidden | kField},
         {e::kInfoLabel, CC::ColorStatic, QRect(20, 214, 370, 18), "Additional Info", kHidden},
         {e::kInfo, CC::Edit, QRect(20, 234, 366, 190), "", kHidden | kField | static_cast<uint32_t>(CS::MultiLine)},
         {e::kInfoUp, CC::ArrowButton, QRect(390, 234, 20, 20), "", kHidden},

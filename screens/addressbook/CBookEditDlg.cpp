@@ -5,6 +5,7 @@
 #include "CArrowButton.h"
 #include "CCommandTable.h"
 #include "CDataModel.h"
+#include "CHolidayListBox.h"
 #include "CMetaButton.h"
 #include "CMyEdit.h"
 #include "CPersonListBox.h"
@@ -198,6 +199,10 @@ void CBookEditDlg::setupControls()
     }
     controlAs<CMyEdit>(e::kInfo)->setScrollArrows(controlAs<CArrowButton>(e::kInfoUp),
                                                   controlAs<CArrowButton>(e::kInfoDown));
+    auto* holidayList = controlAs<CHolidayListBox>(e::kHolidays);
+    holidayList->setFont(CSharedFonts::font(CSharedFonts::kListBox));
+    holidayList->setBackgroundColour(colours::kHolidayListBackground);
+    holidays_ = std::make_unique<CPageHolidays>(*holidayList, context_.model().definitions, reminders_);
     if (auto* members = controlAs<CPersonListBox>(e::kMembers)) {
         members->setFont(CSharedFonts::font(CSharedFonts::kListBox));
         members->setMarkStyle(COwnerDrawListBox::MarkStyle::Radio);
@@ -211,6 +216,7 @@ void CBookEditDlg::showView(View view, CPerson* person)
 {
     view_ = view;
     person_ = person;
+    holidays_->forget();
     if (view == View::Family) {
         fields_.showFamily(*page_, *person_);
     } else {
@@ -281,6 +287,7 @@ void CBookEditDlg::showSection(Section section)
     for (const int id : sectionControls(section)) {
         control(id)->show();
     }
+    if (section == Section::Holidays) holidays_->show(person_->id);
     const bool altShown = section == Section::Address && view_ == View::Family;
     control(e::kAltMailingNameLabel)->setVisible(altShown);
     control(e::kAltMailingName)->setVisible(altShown);
@@ -410,7 +417,8 @@ void CBookEditDlg::commit()
 {
     readTypedYear();
     const bool datesChanged = birthdayChanged_ || anniversaryChanged_;
-    if (!fields_.modified() && !datesChanged) return;
+    if (!fields_.modified() && !datesChanged && !holidays_->changed()) return;
+    holidays_->commit();
     if (view_ == View::Family) {
         fields_.commitFamily(*page_, *person_);
     } else {

@@ -4,9 +4,11 @@
 #include "CMainDialog.h"
 #include "CPageDate.h"
 #include "CPageFields.h"
+#include "CPageHolidays.h"
 #include "CPersonReminders.h"
 
 #include <cstdint>
+#include <memory>
 
 class CFamily;
 class CPerson;
@@ -83,6 +85,7 @@ private:
     CAddressBookPages pages_;
     CPersonReminders reminders_;
     CPageFields fields_{*this};
+    std::unique_ptr<CPageHolidays> holidays_;
     Mode mode_;
     CFamily* page_;
     CPerson* person_;

@@ -4,6 +4,7 @@
 #include "CBevel.h"
 #include "CCheckBoxButton.h"
 #include "CColorStatic.h"
+#include "CHolidayListBox.h"
 #include "CMetaButton.h"
 #include "CMyButton.h"
 #include "CMyEdit.h"
@@ -106,6 +107,9 @@ QWidget* makeList(const ControlTemplate& control, QWidget* parent)
         break;
     case ControlClass::PersonListBox:
         list = new CPersonListBox(parent);
+        break;
+    case ControlClass::HolidayListBox:
+        list = new CHolidayListBox(parent);
         break;
     default:
         list = new COwnerDrawListBox(parent);

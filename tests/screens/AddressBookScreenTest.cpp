@@ -6,6 +6,7 @@
 #include "CBookEditDlg.h"
 #include "CBookIndexDlg.h"
 #include "CCalendarDlg.h"
+#include "CHolidayListBox.h"
 #include "CMyEdit.h"
 #include "CNoteDlg.h"
 #include "CNoteListBox.h"
@@ -366,4 +367,45 @@ TEST_F(AddressBookScreenTest, ThePeoplePickerChoosesTwoPeopleForANote)
                            }));
     ASSERT_EQ(shownMessages().size(), 1u);
     EXPECT_EQ(shownMessages()[0].stringId, 5236);
+}
+
+// A holiday kept by a person, with a reminder nine days before: a click in the row's Remind Me
+// column ties it to the person, the right arrow adds days, and the calendar shows the person's line.
+TEST_F(AddressBookScreenTest, AHolidayKeptByAPersonWithAReminderShowsAsThePersonsLine)
+{
+    const uint16_t jane = individual("Jane", "Doe").firstRealMemberId();
+    withIndex([&](CBookIndexDlg& index) {
+        withEditor(
+            index, [&] { clickLine(index, 0); },
+            [&](CBookEditDlg& page) {
+                click(page, e::kHolidaysSection);
+                auto& list = *page.controlAs<CHolidayListBox>(e::kHolidays);
+                ASSERT_TRUE(list.isVisible());
+                const QList<QListWidgetItem*> found = list.findItems("St. Patrick's Day", Qt::MatchExactly);
+                ASSERT_EQ(found.size(), 1);
+                const int row = list.row(found[0]);
+                list.scrollToItem(found[0]);
+                QTest::qWait(10);
+                const QRect line = list.visualItemRect(found[0]);
+                QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                                  QPoint((list.remindColumn() + list.daysColumn()) / 2, line.center().y()));
+                EXPECT_TRUE(list.rows()[static_cast<size_t>(row)].associated);
+                for (int i = 0; i < 2; ++i) {
+                    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.moreArrow(row).center());
+                }
+                EXPECT_EQ(list.rows()[static_cast<size_t>(row)].noticeDays, 9);
+                click(page, ids::kOk);
+            });
+        click(index, ids::kOk);
+    });
+    const CReminder* tied = nullptr;
+    for (const auto& [id, note] : data.model.notes.entries()) {
+        if ((note->kind & CReminder::kPersonHoliday) != 0 && note->people.size() == 1 && note->people[0] == jane) {
+            tied = note.get();
+        }
+    }
+    ASSERT_NE(tied, nullptr);
+    EXPECT_EQ(tied->remind, 1);
+    EXPECT_EQ(tied->noticeDays, 9);
+    EXPECT_TRUE(contains(detailsOf(17), "St. Patrick's Day (Jane Doe)"));
 }

@@ -1,13 +1,14 @@
 // Pictures of the address book's screens at 1024 x 768 and 1920 x 1080, kept in the build's
 // artefacts folder for anyone to look at: the index with a family in long form and individuals,
-// an individual's page in the birthday section, a family's page with its members, the people
-// picker of the note page.
+// an individual's page in the birthday section, a family's page with its members in the address and the holidays
+// sections, the people picker of the note page.
 
 #include "BookIds.h"
 #include "CAddressBookPages.h"
 #include "CBookEditDlg.h"
 #include "CBookIndexDlg.h"
 #include "CDisplay.h"
+#include "CHolidayListBox.h"
 #include "CScreens.h"
 #include "CSelectPeopleDlg.h"
 #include "CSharedFonts.h"
@@ -97,6 +98,14 @@ void takePictures(const QSize& display, const QString& suffix)
         CBookEditDlg page(data.context, &index, CBookEditDlg::Mode::Existing, smiths, nullptr);
         page.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        EXPECT_TRUE(page.grab().toImage().save(artefact("address-book-family-address" + suffix + ".png")));
+        QTest::mouseClick(page.control(e::kHolidaysSection), Qt::LeftButton);
+        auto& holidays = *page.controlAs<CHolidayListBox>(e::kHolidays);
+        for (const int row : {1, 3}) {
+            const QRect line = holidays.visualItemRect(holidays.item(row));
+            QTest::mouseClick(holidays.viewport(), Qt::LeftButton, {},
+                              QPoint(holidays.remindColumn() + line.height(), line.center().y()));
+        }
         QTest::qWait(30);
         EXPECT_TRUE(page.grab().toImage().save(artefact("address-book-family" + suffix + ".png")));
         page.hide();
