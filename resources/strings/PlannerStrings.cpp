@@ -61,6 +61,10 @@ constexpr std::array kPlannerStrings{
     CoreString{4055, "Choose the holiday this note repeats on."},
     CoreString{4056, "Click the arrows to repeat the note for a shorter or a longer time."},
     CoreString{4057, "Click the arrows to choose the last date the note repeats on."},
+    // Get Existing Person.
+    CoreString{4070, "These are the people outside this family. Click the ones you want to move into it."},
+    CoreString{4071, "Click MOVE TO FAMILY to move the people you chose into this family."},
+    CoreString{4072, "Change your mind? Click CANCEL to leave this family as it was."},
     // Display options.
     CoreString{4073, "Check the holidays you want to see on the calendar."},
     CoreString{4075, "Check the icons you want to see on the calendar days."},
@@ -86,9 +90,10 @@ constexpr std::array kPlannerStrings{
     CoreString{4207, "Type the zip or postal code here."},
     CoreString{4208, "Type the country here."},
     CoreString{4209, "Type anything else you want to remember here."},
+    CoreString{4210, "Click GET EXISTING to move people already in your Address Book into this family."},
     CoreString{4211, "Click DELETE to remove this page, or the selected member, from your Address Book."},
-    CoreString{4212, "Click CHANGE TO INDIVIDUAL to move the selected member out of this family."},
-    CoreString{4213, "Click CHANGE TO FAMILY to make this page a family page."},
+    CoreString{4212, "Click TO INDIVIDUAL to move the selected member out of this family."},
+    CoreString{4213, "Click TO FAMILY to make this page a family page."},
     CoreString{4214, "Click ADD MEMBER to add a person to this family."},
     CoreString{4215, "Type a second name to use on envelopes here."},
     CoreString{4217, "Type the family's last name here."},
@@ -169,6 +174,7 @@ constexpr std::array kPlannerStrings{
     CoreString{5293, "Do you want to save your changes for this screen?"},
     // Repeat settings: a holiday repetition needs its holiday.
     CoreString{5296, "You must select a holiday from the list when 'Repeats on Holiday' is selected."},
+    CoreString{5297, "Sorry, there are no other names outside of this family in your Address Book."},
     // Start-up.
     CoreString{5317, "Sorry, please shut down the running version of Almanora before trying to run this application."},
     // Titles of the program's message box.

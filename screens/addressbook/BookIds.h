@@ -94,4 +94,9 @@ namespace picker {
     inline constexpr int kMargin = 1290;
 } // namespace picker
 
+namespace getPerson {
+    inline constexpr int kTemplate = 142;
+    inline constexpr int kList = 1245;
+} // namespace getPerson
+
 } // namespace ids::book

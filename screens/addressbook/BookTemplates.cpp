@@ -153,7 +153,27 @@ DialogTemplate makePickerTemplate()
         p::kTemplate, QRect(0, 0, 640, 480), "Select People for Note", kDialogWindowClass, 101, 0, std::move(controls)};
 }
 
+DialogTemplate makeGetPersonTemplate()
+{
+    namespace g = ids::book::getPerson;
+    std::vector<ControlTemplate> controls{
+        {ids::book::index::kTitle, CC::ColorStatic, QRect(20, 8, 600, 30), "Get Existing Person", kCentred},
+        {g::kList, CC::PersonListBox, QRect(80, 54, 480, 320), "", static_cast<uint32_t>(CS::MultiSelect) | kField},
+        {ids::kOk, CC::MetaButton, QRect(370, 384, 130, 42), "Move To\nFamily"},
+        {ids::kCancel, CC::MetaButton, QRect(510, 390, 110, 32), "Cancel"},
+    };
+    addBottomStrip(controls, true);
+    return DialogTemplate{g::kTemplate,       QRect(0, 0, 640, 480), "Get Existing Person", kDialogWindowClass, 101, 0,
+                          std::move(controls)};
+}
+
 } // namespace
+
+const DialogTemplate& getPersonTemplate()
+{
+    static const DialogTemplate shared = makeGetPersonTemplate();
+    return shared;
+}
 
 const DialogTemplate& bookIndexTemplate()
 {

@@ -8,3 +8,5 @@ const DialogTemplate& bookIndexTemplate();
 const DialogTemplate& bookEditTemplate();
 // The people picker of the note page (132).
 const DialogTemplate& selectPeopleTemplate();
+// Get Existing Person (142): people outside a family to move into it.
+const DialogTemplate& getPersonTemplate();

@@ -107,3 +107,15 @@ void CAddressBookPages::nameIndividualPage(CFamily& page, const CPerson& person)
 {
     page.name = person.lastName + ", " + person.firstName;
 }
+
+bool CAddressBookPages::moveIntoFamily(CFamily& family, CPerson& person)
+{
+    if (memberCount(family) >= kMaxMembers || person.familyId == family.id || person.isHouseholdEntry()) return false;
+    if (CFamily* old = model_.households.lookup(person.familyId)) {
+        old->removeMember(person.id);
+        if (!old->isRealFamily()) model_.households.removeFamily(old->id, model_.people);
+    }
+    person.flags = CPerson::kFamilyMember;
+    person.familyId = family.id;
+    return family.addMember(person) == AddMemberResult::Added;
+}

@@ -33,6 +33,9 @@ public:
     // A family member leaves the family for an individual page of its own, with the family's
     // address. Returns its new page, or null when no id is left.
     CFamily* moveOutOfFamily(CFamily& family, CPerson& member);
+    // Moves a person of another page into the family: an individual's page goes, a member leaves
+    // its old family. False when the family is full or the person is already in it.
+    bool moveIntoFamily(CFamily& family, CPerson& person);
     // An individual page becomes a family page named after the person's last name; the person
     // stays as its member. False when no id is left for the household entry.
     bool changeToFamily(CFamily& page, CPerson& person);

@@ -3,8 +3,8 @@
 #include "BookIds.h"
 #include "BookTemplates.h"
 #include "CArrowButton.h"
-#include "CCommandTable.h"
 #include "CDataModel.h"
+#include "CGetPersonDlg.h"
 #include "CHolidayListBox.h"
 #include "CMetaButton.h"
 #include "CMyEdit.h"
@@ -33,6 +33,7 @@ constexpr int kNoValidName = 5204;
 constexpr int kDeleteFamily = 5267;
 constexpr int kFamilyFull = 5270;
 constexpr int kNoFamilyName = 5291;
+constexpr int kNobodyOutside = 5297;
 constexpr int kMembersWithoutNames = 5292;
 constexpr int kMoveOutOfFamily = 5415;
 constexpr int kNameBeforeMoving = 5416;
@@ -504,6 +505,34 @@ void CBookEditDlg::addMember()
     control(e::kFirstName)->setFocus();
 }
 
+// People of other pages chosen on Get Existing Person move into this family.
+void CBookEditDlg::getExistingPerson()
+{
+    const CDataModel& model = context_.model();
+    const size_t members = static_cast<size_t>(CAddressBookPages::memberCount(*page_));
+    if (members >= CAddressBookPages::kMaxMembers) {
+        ShowMessage(this, kFamilyFull, MessageStyle::kOk | MessageStyle::kIconExclamation);
+        return;
+    }
+    if (model.people.size() - model.households.countFamilies() <= members) {
+        ShowMessage(this, kNobodyOutside, MessageStyle::kOk | MessageStyle::kIconInformation);
+        return;
+    }
+    commit();
+    CGetPersonDlg picker(context_, this, *page_);
+    if (picker.exec() != QDialog::Accepted) return;
+    for (const uint16_t id : picker.chosen()) {
+        CPerson* person = model.people.lookup(id);
+        if (person == nullptr) continue;
+        if (!pages_.moveIntoFamily(*page_, *person)) {
+            ShowMessage(this, kFamilyFull, MessageStyle::kOk | MessageStyle::kIconExclamation);
+            break;
+        }
+    }
+    changed();
+    fillMembers();
+}
+
 void CBookEditDlg::changeToFamily()
 {
     if (!yearCheck()) return;
@@ -707,8 +736,7 @@ bool CBookEditDlg::onCommand(int commandId)
         deleteShown();
         return true;
     case e::kGetExisting:
-        ShowMessageText(this, QString::fromUtf8(CCommandTable::notAvailableText()),
-                        MessageStyle::kOk | MessageStyle::kIconInformation);
+        getExistingPerson();
         return true;
     case ids::kOk:
         leave(true);

@@ -67,6 +67,7 @@ private:
     void fillMembers();
     void memberClicked();
     void addMember();
+    void getExistingPerson();
     void changeToFamily();
     void changeToIndividual();
     void deleteShown();

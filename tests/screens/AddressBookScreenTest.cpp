@@ -6,6 +6,7 @@
 #include "CBookEditDlg.h"
 #include "CBookIndexDlg.h"
 #include "CCalendarDlg.h"
+#include "CGetPersonDlg.h"
 #include "CHolidayListBox.h"
 #include "CMyEdit.h"
 #include "CNoteDlg.h"
@@ -408,4 +409,57 @@ TEST_F(AddressBookScreenTest, AHolidayKeptByAPersonWithAReminderShowsAsThePerson
     EXPECT_EQ(tied->remind, 1);
     EXPECT_EQ(tied->noticeDays, 9);
     EXPECT_TRUE(contains(detailsOf(17), "St. Patrick's Day (Jane Doe)"));
+}
+
+// GET EXISTING moves a chosen individual into the family, whose page then goes; a family of 25
+// members refuses both ADD MEMBER and GET EXISTING with message 5270.
+TEST_F(AddressBookScreenTest, GetExistingMovesAPersonInAndAFullFamilyRefusesMore)
+{
+    CAddressBookPages pages(data.model);
+    CFamily& stones = *pages.addFamily();
+    stones.name = "Stone";
+    pages.addMember(stones)->firstName = "Amy";
+    const uint16_t rayPage = individual("Ray", "Stone").id;
+    CFamily& large = *pages.addFamily();
+    large.name = "Large";
+    for (int i = 0; i < CAddressBookPages::kMaxMembers; ++i)
+        pages.addMember(large)->firstName = "M" + std::to_string(i);
+
+    withIndex([&](CBookIndexDlg& index) {
+        click(index, ids::book::kFirstTab + 5);
+        withEditor(
+            index, [&] { clickLine(index, 0); },
+            [&](CBookEditDlg& page) {
+                click(page, e::kAddMember);
+                click(page, e::kGetExisting);
+                EXPECT_EQ(CAddressBookPages::memberCount(large), CAddressBookPages::kMaxMembers);
+                click(page, ids::kOk);
+            });
+        click(index, ids::book::kFirstTab + 8);
+        withEditor(
+            index, [&] { clickLine(index, 0); },
+            [&](CBookEditDlg& page) {
+                EXPECT_EQ(page.pageId(), stones.id);
+                EXPECT_TRUE(useModal<CGetPersonDlg>([&] { click(page, e::kGetExisting); },
+                                                    [&](CGetPersonDlg& picker) {
+                                                        CPersonListBox& list = picker.list();
+                                                        const QList<QListWidgetItem*> ray =
+                                                            list.findItems("Stone, Ray", Qt::MatchExactly);
+                                                        ASSERT_EQ(ray.size(), 1);
+                                                        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                                                                          list.visualItemRect(ray[0]).center());
+                                                        click(picker, ids::kOk);
+                                                    }));
+                click(page, ids::kOk);
+            });
+        click(index, ids::kOk);
+    });
+    ASSERT_EQ(shownMessages().size(), 2u);
+    EXPECT_EQ(shownMessages()[0].stringId, 5270);
+    EXPECT_EQ(shownMessages()[1].stringId, 5270);
+    EXPECT_EQ(data.model.households.lookup(rayPage), nullptr);
+    const CPerson* ray = data.model.people.findByName("Ray", "Stone");
+    ASSERT_NE(ray, nullptr);
+    EXPECT_EQ(ray->familyId, stones.id);
+    EXPECT_EQ(CAddressBookPages::memberCount(stones), 2);
 }

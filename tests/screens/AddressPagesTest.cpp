@@ -215,3 +215,19 @@ TEST(AddressBookPages, AFamilyTakesTwentyFiveMembersAndAMemberMovesOutToAPageOfI
     EXPECT_EQ(family.members.lookup(leaving.id), nullptr);
     EXPECT_NE(book.pages.addMember(family), nullptr);
 }
+
+TEST(AddressBookPages, AnIndividualMovedIntoAFamilyLeavesNoPageBehind)
+{
+    Book book;
+    CFamily& family = *book.pages.addFamily();
+    family.name = "Stone";
+    CFamily& single = book.individual("Ray", "Stone");
+    const uint16_t singlePage = single.id;
+    CPerson& ray = *book.model.people.lookup(single.firstRealMemberId());
+    ASSERT_TRUE(book.pages.moveIntoFamily(family, ray));
+    EXPECT_EQ(book.model.households.lookup(singlePage), nullptr);
+    EXPECT_EQ(ray.familyId, family.id);
+    EXPECT_NE(family.members.lookup(ray.id), nullptr);
+    EXPECT_NE(book.model.people.lookup(ray.id), nullptr);
+    EXPECT_FALSE(book.pages.moveIntoFamily(family, ray));
+}
