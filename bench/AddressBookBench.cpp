@@ -52,7 +52,8 @@ struct Book {
     {
         buildSampleModel(model, SampleModelSize{5000, 5000, 1000});
         for (const auto& [id, page] : model.households.entries()) {
-            if (const CPerson* person = model.people.lookup(page->firstRealMemberId()); person != nullptr && !page->isRealFamily()) {
+            if (const CPerson* person = model.people.lookup(page->firstRealMemberId());
+                person != nullptr && !page->isRealFamily()) {
                 CAddressBookPages::nameIndividualPage(*page, *person);
             }
         }

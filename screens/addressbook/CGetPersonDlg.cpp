@@ -3,13 +3,11 @@
 #include "BookIds.h"
 #include "BookTemplates.h"
 #include "CDataModel.h"
-#include "CListArrowButton.h"
 #include "CPersonListBox.h"
 #include "CPlannerContext.h"
-#include "CSharedFonts.h"
 #include "ControlIds.h"
 #include "MenuCommands.h"
-#include "ScreenColours.h"
+#include "PersonListScreen.h"
 
 #include <array>
 
@@ -22,7 +20,6 @@ constexpr std::array kHints{
     ControlHint{ids::kOk, 4071},
     ControlHint{ids::kCancel, 4072},
 };
-constexpr int kListArrowRepeat = 25;
 
 } // namespace
 
@@ -42,18 +39,7 @@ void CGetPersonDlg::onInitDialog()
 {
     CMainDialog::onInitDialog();
     setHints(kHints);
-    setupStandardButtons(true);
-    control(ids::book::index::kTitle)->setFont(CSharedFonts::font(CSharedFonts::kTitle));
-    for (const int id : {ids::kOk, ids::kCancel}) {
-        control(id)->setFont(CSharedFonts::font(CSharedFonts::kStandardButtons));
-    }
-    list().setFont(CSharedFonts::font(CSharedFonts::kListBox));
-    list().setBackgroundColour(colours::kFieldBackground);
-    layoutControls(true);
-    list().itemHeight();
-    for (CListArrowButton* arrow : {list().upArrow(), list().downArrow()}) {
-        if (arrow != nullptr) arrow->setRepeatInterval(kListArrowRepeat);
-    }
+    layoutPersonListScreen(*this, list());
     fill();
     for (const int command : {ids::kMenuPrint, ids::kMenuPrintSetup, ids::kMenuAddressBook}) {
         setMenuCommandEnabled(*this, command, false);

@@ -3,16 +3,14 @@
 #include "BookIds.h"
 #include "BookTemplates.h"
 #include "CDataModel.h"
-#include "CListArrowButton.h"
 #include "CPersonListBox.h"
 #include "CPlannerContext.h"
 #include "CScreens.h"
-#include "CSharedFonts.h"
 #include "ControlIds.h"
 #include "MenuCommands.h"
 #include "MessageBox.h"
+#include "PersonListScreen.h"
 #include "SaveChangesQuestion.h"
-#include "ScreenColours.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -30,7 +28,6 @@ constexpr std::array kHints{
     ControlHint{ids::kCancel, 4016},
 };
 constexpr int kNobodySelected = 5236;
-constexpr int kListArrowRepeat = 25;
 
 } // namespace
 
@@ -51,18 +48,7 @@ void CSelectPeopleDlg::onInitDialog()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     CMainDialog::onInitDialog();
     setHints(kHints);
-    setupStandardButtons(true);
-    control(ids::book::index::kTitle)->setFont(CSharedFonts::font(CSharedFonts::kTitle));
-    for (const int id : {ids::kOk, ids::kCancel}) {
-        control(id)->setFont(CSharedFonts::font(CSharedFonts::kStandardButtons));
-    }
-    list().setFont(CSharedFonts::font(CSharedFonts::kListBox));
-    list().setBackgroundColour(colours::kFieldBackground);
-    layoutControls(true);
-    const int step = list().itemHeight();
-    for (CListArrowButton* arrow : {list().upArrow(), list().downArrow()}) {
-        if (arrow != nullptr) arrow->setRepeatInterval(kListArrowRepeat);
-    }
+    const int step = layoutPersonListScreen(*this, list());
     // The rules keep step with the list's lines, so the paper and the list read as one page.
     QRect area = control(p::kRuledArea)->geometry();
     QRect margin = control(p::kMargin)->geometry();
