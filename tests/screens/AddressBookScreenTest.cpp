@@ -371,7 +371,8 @@ TEST_F(AddressBookScreenTest, ThePeoplePickerChoosesTwoPeopleForANote)
 }
 
 // A holiday kept by a person, with a reminder nine days before: a click in the row's Remind Me
-// column ties it to the person, the right arrow adds days, and the calendar shows the person's line.
+// column ties it to the person, the right arrow adds days, leaving by a letter tab keeps it, and
+// the calendar shows the person's line.
 TEST_F(AddressBookScreenTest, AHolidayKeptByAPersonWithAReminderShowsAsThePersonsLine)
 {
     const uint16_t jane = individual("Jane", "Doe").firstRealMemberId();
@@ -395,8 +396,9 @@ TEST_F(AddressBookScreenTest, AHolidayKeptByAPersonWithAReminderShowsAsThePerson
                     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.moreArrow(row).center());
                 }
                 EXPECT_EQ(list.rows()[static_cast<size_t>(row)].noticeDays, 9);
-                click(page, ids::kOk);
+                click(page, ids::book::kFirstTab + 3);
             });
+        EXPECT_EQ(index.index().selectedTab(), 3) << "a letter tab keeps the page and shows its own part";
         click(index, ids::kOk);
     });
     const CReminder* tied = nullptr;
