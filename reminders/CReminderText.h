@@ -31,6 +31,9 @@ public:
     // reminder -> its notice line, by the section the note was opened from (`openedAs`): 1 the
     // days of notice when it reminds, and for whom; 2 the people alone.
     Notice NoticeLine(const CReminder& reminder) const;
+    // reminder -> its people in the short style, all of them, as the note page's people field
+    // names them whatever the note reminds.
+    std::string PeopleNames(const CReminder& reminder) const { return peopleList(reminder, false, -1); }
     // "5 Days Notice", and "1 Day Notice" for a single day.
     static std::string noticeDaysText(int days);
 

@@ -1,5 +1,7 @@
 #include "CCalendarDlg.h"
 
+#include "CBookIndexDlg.h"
+
 #include "CArrowButton.h"
 #include "CCommandTable.h"
 #include "CDetailsLines.h"
@@ -420,8 +422,10 @@ bool CCalendarDlg::onCommand(int commandId)
         addNote();
         return true;
     case m::kPrint:
-    case m::kAddressBook:
         showNotAvailable();
+        return true;
+    case m::kAddressBook:
+        openAddressBook();
         return true;
     case m::kOpenNote:
         openPickedNote();
@@ -507,6 +511,15 @@ void CCalendarDlg::addNote()
     if (page.exec() == QDialog::Accepted) {
         RefreshMonth();
     }
+}
+
+// The address book's index; each return from its page editor refreshes the month.
+void CCalendarDlg::openAddressBook()
+{
+    unsetCursor();
+    CBookIndexDlg book(context_, this, [this] { RefreshMonth(); });
+    book.exec();
+    RefreshMonth();
 }
 
 void CCalendarDlg::showNotAvailable()

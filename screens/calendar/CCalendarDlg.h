@@ -93,6 +93,7 @@ private:
     void openPickedNote();
     void pickNoteAgain(uint16_t noteId, int section);
     void addNote();
+    void openAddressBook();
     void showNotAvailable();
     void runDisplayOptions();
     void followToday();

@@ -14,6 +14,7 @@
 #include "CRepeatNoteDlg.h"
 #include "CRepeatText.h"
 #include "CScreens.h"
+#include "CSelectPeopleDlg.h"
 #include "CSeriesChain.h"
 #include "CSharedFonts.h"
 #include "ControlContent.h"
@@ -157,6 +158,7 @@ void CNoteDlg::setupControls()
             edit->setBackgroundColour(colours::kNoteBackground);
         }
     }
+    controlAs<CMyEdit>(n::kPeople)->viewport()->installEventFilter(this);
     controlAs<CMyEdit>(n::kSubject)->setLimit(kSubjectLimit);
     controlAs<CMyEdit>(n::kMessage)->setLimit(kMessageLimit);
     const std::array<std::array<int, 3>, 3> faces{
@@ -215,7 +217,7 @@ void CNoteDlg::showNote()
         control(n::kAddressBook)->setVisible(!context_.model().people.entries().empty());
         control(n::kSubject)->setFocus();
     }
-    setControlText(control(n::kPeople), QString::fromStdString(context_.text().NoticeLine(*copy_).names));
+    setControlText(control(n::kPeople), QString::fromStdString(context_.text().PeopleNames(*copy_)));
     control(n::kTitle)->setVisible(!existing_);
     control(n::kDeleteNote)->setVisible(existing_ && !personEntry());
     if (repeatingStored()) {
@@ -228,6 +230,27 @@ void CNoteDlg::showNote()
     }
     showNotice();
     showRepeatText();
+}
+
+// The address book's people picker chooses the working copy's people; the field then names them.
+void CNoteDlg::choosePeople()
+{
+    if (!control(n::kAddressBook)->isVisible()) {
+        return;
+    }
+    CSelectPeopleDlg picker(context_, this, *copy_);
+    if (picker.exec() == QDialog::Accepted) {
+        setControlText(control(n::kPeople), QString::fromStdString(context_.text().PeopleNames(*copy_)));
+    }
+}
+
+bool CNoteDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && watched == controlAs<CMyEdit>(n::kPeople)->viewport()) {
+        choosePeople();
+        return true;
+    }
+    return CMainDialog::eventFilter(watched, event);
 }
 
 void CNoteDlg::showNotice()
@@ -530,6 +553,8 @@ bool CNoteDlg::onCommand(int commandId)
         leaveAskingToSave(*this, hasChanges(), [this] { storeChanges(); });
         return true;
     case n::kAddressBook:
+        choosePeople();
+        return true;
     case n::kPrint:
         ShowMessageText(this, QString::fromUtf8(CCommandTable::notAvailableText()), MessageStyle::kOk);
         return true;

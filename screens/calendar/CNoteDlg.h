@@ -40,9 +40,12 @@ protected:
     void onInitDialog() override;
     bool onCommand(int commandId) override;
     void requestClose(int reason) override;
+    // A click on the people field opens the people picker, as ADDRESS BOOK does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void setupControls();
+    void choosePeople();
     void followEditFocus();
     void updateEditCommands();
     void showNote();

@@ -38,6 +38,8 @@ public:
     CDataModel& model() { return model_; }
     CReminderList& notes() { return model_.notes; }
     const CNoteCalendar& calendar() const { return calendar_; }
+    // Where the catalogue's holidays fall in a year, for notes made for a holiday.
+    const DefinitionDates& holidayDates() const { return dates_; }
     const CReminderSchedule& schedule() const { return schedule_; }
     const CReminderText& text() const { return text_; }
     CSettings& settings() { return settings_; }

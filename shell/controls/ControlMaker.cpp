@@ -4,6 +4,7 @@
 #include "CBevel.h"
 #include "CCheckBoxButton.h"
 #include "CColorStatic.h"
+#include "CHolidayListBox.h"
 #include "CMetaButton.h"
 #include "CMyButton.h"
 #include "CMyEdit.h"
@@ -11,6 +12,7 @@
 #include "CNoteListBox.h"
 #include "COpaqueStatic.h"
 #include "COwnerDrawListBox.h"
+#include "CPersonListBox.h"
 #include "CRadioButton.h"
 #include "CReminderBtn.h"
 #include "CScrollStatic.h"
@@ -98,8 +100,21 @@ QWidget* makeStatic(const ControlTemplate& control, QWidget* parent)
 
 QWidget* makeList(const ControlTemplate& control, QWidget* parent)
 {
-    COwnerDrawListBox* list =
-        control.controlClass == ControlClass::NoteListBox ? new CNoteListBox(parent) : new COwnerDrawListBox(parent);
+    COwnerDrawListBox* list = nullptr;
+    switch (control.controlClass) {
+    case ControlClass::NoteListBox:
+        list = new CNoteListBox(parent);
+        break;
+    case ControlClass::PersonListBox:
+        list = new CPersonListBox(parent);
+        break;
+    case ControlClass::HolidayListBox:
+        list = new CHolidayListBox(parent);
+        break;
+    default:
+        list = new COwnerDrawListBox(parent);
+        break;
+    }
     list->setSorted(control.has(ControlStyle::Sorted));
     if (control.has(ControlStyle::MultiSelect)) {
         list->setSelectionMode(QAbstractItemView::MultiSelection);

@@ -227,16 +227,14 @@ TEST_F(CalendarScreenTest, ClickingAHeadingKeepsThePreviousPick)
     EXPECT_TRUE(holder->text().startsWith("DECEMBER 26, 2004\n\nBob Lee - 40th Birthday"));
 }
 
-// PRINT and ADDRESS BOOK lead to parts still to come: each says so in the program's message box.
+// PRINT leads to a part still to come: it says so in the program's message box.
 TEST_F(CalendarScreenTest, ActivitiesStillToComeSaySo)
 {
     data.plainNote(2, {12, 25, 2000}, 0, "Dinner");
     open({12, 25, 2004});
     clickRow(2);
-    for (const int id : {m::kPrint, m::kAddressBook}) {
-        click(id);
-    }
-    ASSERT_EQ(shownMessages().size(), 2u);
+    click(m::kPrint);
+    ASSERT_EQ(shownMessages().size(), 1u);
     for (const MessageRequest& request : shownMessages()) {
         EXPECT_EQ(request.title, "Notice");
         EXPECT_EQ(request.text, "This part of Almanora is not available yet.");
