@@ -79,6 +79,9 @@ void CScreenStack::closed(CMainDialog& screen)
         return;
     }
     leaveParent(screen);
+    // The screen under it shows again: the hint of the control that opened the closed screen no
+    // longer says where the pointer is; the next control the pointer meets shows its own.
+    parent->setHint(0);
     if (screen.artDrawnDirectly()) {
         return;
     }

@@ -93,4 +93,17 @@ TEST_F(HintLine, MenusAndTheBareScreen)
     screen.done(QDialog::Accepted);
 }
 
+// When a screen closes, the screen under it no longer shows the hint of the button that opened it.
+TEST_F(HintLine, AClosedScreenLeavesNoHintOnTheScreenUnderIt)
+{
+    CMainDialog screen(&kWithHintLine, nullptr, true);
+    CMainDialog opened(&kWithHintLine, &screen, true);
+    ::testing::internal::CaptureStderr();
+    screen.setHint(4020);
+    opened.done(QDialog::Accepted);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(screen.hintId(), 0);
+    EXPECT_EQ(screen.hintLineText(), QString());
+}
+
 } // namespace

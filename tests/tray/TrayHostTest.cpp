@@ -83,8 +83,9 @@ TEST(TrayHost, AnX11TrayIsFoundByItsSelectionOwnerWhenItComesAndGoes)
     PrivateXServer server;
     ASSERT_TRUE(eventually([&] { return server.accepts(); }));
     ::setenv("DISPLAY", server.display().c_str(), 1);
-    // No session bus: only the X11 selection can answer.
-    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    // A session bus that cannot be reached: only the X11 selection can answer. (Unset, the bus
+    // library would try to start a bus for the display, which can keep the test waiting.)
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/almanora-no-session-bus", 1);
     static int argc = 3;
     static char name[] = "tray_host_tests";
     static char platformOption[] = "-platform";
