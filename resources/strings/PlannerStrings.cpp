@@ -100,6 +100,8 @@ constexpr std::array kPlannerStrings{
     CoreString{4219, "These are the members of the family. Click a name to see that person's page."},
     CoreString{4220,
                "Check the holidays that matter to this person or family. Check Remind Me to be reminded before them."},
+    CoreString{4224, "Check the family member who shares this wedding anniversary."},
+    CoreString{4225, "The family member checked below shares this wedding anniversary."},
     CoreString{4227, "Click the arrow to be reminded one day earlier."},
     CoreString{4228, "Click the arrow to be reminded one day later."},
     CoreString{4229, "This is how many days before the date you will be reminded."},

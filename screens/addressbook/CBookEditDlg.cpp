@@ -92,6 +92,8 @@ constexpr std::array kHints{
     ControlHint{e::kInfoUp, 4020},
     ControlHint{e::kInfoDown, 4020},
     ControlHint{e::kMembers, 4219},
+    ControlHint{e::kSharedWith, 4224},
+    ControlHint{e::kSharedWithLabel, 4225},
     ControlHint{e::kHolidays, 4220},
     ControlHint{e::kDelete, 4211},
     ControlHint{e::kAddMember, 4214},
@@ -138,8 +140,9 @@ bool blank(const std::string& text)
 
 CBookEditDlg::CBookEditDlg(CPlannerContext& context, CMainDialog* parent, Mode mode, CFamily& page, CPerson* person)
     : CMainDialog(&bookEditTemplate(), parent, true, &context), context_(context), pages_(context.model()),
-      reminders_(context.notes(), context.model().definitions, context.holidayDates()), mode_(mode), page_(&page),
-      person_(person), pageId_(page.id)
+      reminders_(context.notes(), context.model().definitions, context.holidayDates()),
+      shared_(context.model().people, context.notes(), reminders_), mode_(mode), page_(&page), person_(person),
+      pageId_(page.id)
 {
     setPictureId(kPicture);
     setHelpIndex(4);
@@ -204,6 +207,10 @@ void CBookEditDlg::setupControls()
     holidayList->setFont(CSharedFonts::font(CSharedFonts::kListBox));
     holidayList->setBackgroundColour(colours::kHolidayListBackground);
     holidays_ = std::make_unique<CPageHolidays>(*holidayList, context_.model().definitions, reminders_);
+    auto* sharedWith = controlAs<CPersonListBox>(e::kSharedWith);
+    sharedWith->setFont(CSharedFonts::font(CSharedFonts::kListBox));
+    spouse_ = std::make_unique<CPageSpouse>(*sharedWith, *control(e::kSharedWithLabel),
+                                            [this] { anniversaryChanged_ = true; });
     if (auto* members = controlAs<CPersonListBox>(e::kMembers)) {
         members->setFont(CSharedFonts::font(CSharedFonts::kListBox));
         members->setMarkStyle(COwnerDrawListBox::MarkStyle::Radio);
@@ -277,7 +284,7 @@ void CBookEditDlg::showSection(Section section)
             control(id)->hide();
         }
     }
-    for (const int id : {e::kInfoUp, e::kInfoDown}) {
+    for (const int id : {e::kInfoUp, e::kInfoDown, e::kSharedWithLabel, e::kSharedWith}) {
         control(id)->hide();
     }
     section_ = section;
@@ -321,6 +328,7 @@ void CBookEditDlg::loadDates(const CPerson& person)
                    birthday != nullptr ? birthday->noticeDays : CPageDate::kFewestNoticeDays + 6);
     anniversary_.load(person.anniversary, anniversary != nullptr && anniversary->remind == 1,
                       anniversary != nullptr ? anniversary->noticeDays : CPageDate::kFewestNoticeDays + 6);
+    spouse_->load(shared_.partner(person.id));
     birthdayChanged_ = anniversaryChanged_ = false;
     birthdayConfirmed_ = anniversaryConfirmed_ = false;
 }
@@ -352,6 +360,7 @@ void CBookEditDlg::showDate()
     for (const int id : {e::kNoticeDown, e::kNotice, e::kNoticeUp, e::kDaysBefore, e::kTheDate}) {
         control(id)->setVisible(date.entered() && date.remind());
     }
+    spouse_->show(section_ == Section::Anniversary && view_ == View::Member && date.entered(), *page_, *person_);
 }
 
 // The typed year, when a year is being entered: refused years leave 1960 in the field.
@@ -450,8 +459,13 @@ void CBookEditDlg::commitDate(CPerson& person, uint16_t definitionId, CPageDate&
         }
     }
     const uint32_t stored = date.storedDate();
-    (definitionId == CEvent::kBirthdayId ? person.birthday : person.anniversary) = stored;
-    reminders_.setDateNote(person.id, definitionId, stored, date.remind(), static_cast<uint16_t>(date.noticeDays()));
+    const auto notice = static_cast<uint16_t>(date.noticeDays());
+    if (definitionId == CEvent::kAnniversaryId) {
+        shared_.commit(person, stored, date.remind(), notice, spouse_->partner());
+    } else {
+        person.birthday = stored;
+        reminders_.setDateNote(person.id, definitionId, stored, date.remind(), notice);
+    }
     dateChanged = false;
 }
 

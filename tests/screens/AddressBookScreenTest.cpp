@@ -101,6 +101,14 @@ protected:
         (void)index;
     }
 
+    static void clickRow(CMainDialog& screen, int listId, int row)
+    {
+        auto* list = screen.controlAs<CPersonListBox>(listId);
+        ASSERT_TRUE(list->isVisible()) << listId;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        QTest::qWait(5);
+    }
+
     static void clickLine(CBookIndexDlg& index, int line)
     {
         QTest::mouseClick(&index, Qt::LeftButton, {}, index.lineRect(line).center());
@@ -464,4 +472,59 @@ TEST_F(AddressBookScreenTest, GetExistingMovesAPersonInAndAFullFamilyRefusesMore
     ASSERT_NE(ray, nullptr);
     EXPECT_EQ(ray->familyId, stones.id);
     EXPECT_EQ(CAddressBookPages::memberCount(stones), 2);
+}
+
+// Bob marks Ann, his fellow family member, in "Anniversary shared with:": the calendar shows one
+// anniversary naming both, and the saved note names the two of them. An individual page has no
+// such list.
+TEST_F(AddressBookScreenTest, AnAnniversarySharedWithTheSpouseNamesBothOnTheCalendar)
+{
+    withIndex([&](CBookIndexDlg& index) {
+        withEditor(
+            index, [&] { click(index, x::kAddIndividual); },
+            [&](CBookEditDlg& page) {
+                click(page, e::kAnniversarySection);
+                click(page, e::kEnterDate);
+                EXPECT_FALSE(page.control(e::kSharedWith)->isVisible());
+                click(page, ids::kCancel);
+            });
+        withEditor(
+            index, [&] { click(index, x::kAddFamily); },
+            [&](CBookEditDlg& page) {
+                type(page, e::kFamilyName, "Smith");
+                for (const char* first : {"Ann", "Bob"}) {
+                    click(page, e::kAddMember);
+                    type(page, e::kFirstName, first);
+                }
+                EXPECT_FALSE(page.control(e::kSharedWith)->isVisible()) << "the birthday section has no spouse";
+                click(page, e::kAnniversarySection);
+                click(page, e::kEnterDate);
+                click(page, e::kYearKnown);
+                clickTimes(page, e::kMonthBack, 3);
+                clickTimes(page, e::kDayBack, 3);
+                type(page, e::kYear, "1980");
+                ASSERT_EQ(page.controlAs<CPersonListBox>(e::kSharedWith)->count(), 1) << "Bob's list shows Ann";
+                clickRow(page, e::kSharedWith, 0);
+                click(page, ids::kOk);
+            });
+        click(index, ids::kOk);
+    });
+    EXPECT_TRUE(shownMessages().empty());
+    const std::vector<std::string> twelfth = detailsOf(12);
+    EXPECT_TRUE(contains(twelfth, "Bob & Ann Smith - 25th Anniversary"));
+    EXPECT_EQ(std::count_if(twelfth.begin(), twelfth.end(),
+                            [](const std::string& row) { return row.find("Anniversary") != std::string::npos; }),
+              1);
+
+    const std::unique_ptr<CDataModel> saved = data.savedModel();
+    const CPerson* ann = saved->people.findByName("Ann", "Smith");
+    const CPerson* bob = saved->people.findByName("Bob", "Smith");
+    ASSERT_NE(ann, nullptr);
+    ASSERT_NE(bob, nullptr);
+    EXPECT_EQ(ann->anniversary, static_cast<uint32_t>(toJulian(3, 12, 1980)));
+    bool shared = false;
+    for (const auto& [id, note] : saved->notes.entries()) {
+        if (note->eventId == CEvent::kAnniversaryId) shared = note->people == CPersonIDArray{bob->id, ann->id};
+    }
+    EXPECT_TRUE(shared);
 }
