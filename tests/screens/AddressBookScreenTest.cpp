@@ -16,7 +16,9 @@
 #include "CSelectPeopleDlg.h"
 #include "CalendarIds.h"
 #include "CalendarModel.h"
+#include "ControlContent.h"
 #include "ControlIds.h"
+#include "ControlRoles.h"
 #include "NoteIds.h"
 #include "ScreenTestApp.h"
 #include "tests/support/FixedToday.h"
@@ -527,4 +529,33 @@ TEST_F(AddressBookScreenTest, AnAnniversarySharedWithTheSpouseNamesBothOnTheCale
         if (note->eventId == CEvent::kAnniversaryId) shared = note->people == CPersonIDArray{bob->id, ann->id};
     }
     EXPECT_TRUE(shared);
+}
+
+// Every label of the page editor has a hint of its own, saying what goes in the field below it.
+TEST_F(AddressBookScreenTest, ThePageLabelsHaveTheirOwnHints)
+{
+    const struct {
+        int label;
+        int hint;
+    } cases[] = {
+        {e::kFirstNameLabel, 4271},      {e::kLastNameLabel, 4270}, {e::kFamilyNameLabel, 4218},
+        {e::kPhoneLabel, 4269},          {e::kEmailLabel, 4268},    {e::kMailingNameLabel, 4267},
+        {e::kAltMailingNameLabel, 4216}, {e::kStreet1Label, 4266},  {e::kStreet2Label, 4265},
+        {e::kCityLabel, 4264},           {e::kStateLabel, 4263},    {e::kZipLabel, 4262},
+        {e::kCountryLabel, 4261},        {e::kHolidaysLabel, 4223}, {e::kRemindMeLabel, 4222},
+        {e::kNoticeLabel, 4221},         {e::kInfoLabel, 4226},     {e::kSharedWithLabel, 4225},
+    };
+    withIndex([&](CBookIndexDlg& index) {
+        withEditor(
+            index, [&] { click(index, x::kAddFamily); },
+            [&](CBookEditDlg& page) {
+                for (const auto& test : cases) {
+                    const auto* source = dynamic_cast<const HintSource*>(page.control(test.label));
+                    ASSERT_NE(source, nullptr) << test.label;
+                    EXPECT_EQ(source->hintId(), test.hint) << test.label;
+                    EXPECT_FALSE(stringText(test.hint).isEmpty()) << test.hint;
+                }
+                click(page, ids::kCancel);
+            });
+    });
 }
