@@ -76,6 +76,8 @@ namespace edit {
     inline constexpr int kInfoDown = 1259;
     inline constexpr int kInfoLabel = 1128;
     inline constexpr int kMembers = 1314;
+    inline constexpr int kSharedWithLabel = 1129;
+    inline constexpr int kSharedWith = 1223;
     inline constexpr int kHolidays = 1008;
     inline constexpr int kHolidaysLabel = 1311;
     inline constexpr int kRemindMeLabel = 1312;

@@ -69,8 +69,8 @@ void addAddressSection(std::vector<ControlTemplate>& controls)
 void addDateSection(std::vector<ControlTemplate>& controls)
 {
     const std::vector<ControlTemplate> date{
-        {e::kEnterDate, CC::CheckBox, QRect(20, 218, 250, 24), "Enter a Birthday", kHidden},
-        {e::kYearKnown, CC::CheckBox, QRect(20, 246, 250, 24), "Birth Year known", kHidden},
+        {e::kEnterDate, CC::CheckBox, QRect(20, 218, 230, 24), "Enter a Birthday", kHidden},
+        {e::kYearKnown, CC::CheckBox, QRect(20, 246, 230, 24), "Birth Year known", kHidden},
         {e::kMonthBack, CC::ArrowButton, QRect(20, 284, 20, 20), "", kHidden},
         {e::kMonth, CC::ColorStatic, QRect(42, 283, 108, 24), "June", kHidden | kCentred},
         {e::kMonthOn, CC::ArrowButton, QRect(152, 284, 20, 20), "", kHidden},
@@ -86,6 +86,8 @@ void addDateSection(std::vector<ControlTemplate>& controls)
         {e::kNoticeUp, CC::ArrowButton, QRect(78, 358, 20, 20), "", kHidden},
         {e::kDaysBefore, CC::ColorStatic, QRect(104, 357, 110, 24), "days before", kHidden},
         {e::kTheDate, CC::ColorStatic, QRect(214, 357, 196, 24), "the birthday", kHidden},
+        {e::kSharedWithLabel, CC::ColorStatic, QRect(256, 214, 154, 18), "Anniversary shared with:", kHidden},
+        {e::kSharedWith, CC::PersonListBox, QRect(256, 234, 154, 44), "", kHidden},
     };
     controls.insert(controls.end(), date.begin(), date.end());
 }

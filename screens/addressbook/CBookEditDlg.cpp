@@ -55,6 +55,23 @@ constexpr DateCaptions kAnniversaryCaptions{5432, 5431, 5433, 5440};
 
 constexpr std::array kHints{
     ControlHint{e::kFirstName, 4200},
+    ControlHint{e::kFirstNameLabel, 4271},
+    ControlHint{e::kLastNameLabel, 4270},
+    ControlHint{e::kFamilyNameLabel, 4218},
+    ControlHint{e::kPhoneLabel, 4269},
+    ControlHint{e::kEmailLabel, 4268},
+    ControlHint{e::kMailingNameLabel, 4267},
+    ControlHint{e::kAltMailingNameLabel, 4216},
+    ControlHint{e::kStreet1Label, 4266},
+    ControlHint{e::kStreet2Label, 4265},
+    ControlHint{e::kCityLabel, 4264},
+    ControlHint{e::kStateLabel, 4263},
+    ControlHint{e::kZipLabel, 4262},
+    ControlHint{e::kCountryLabel, 4261},
+    ControlHint{e::kHolidaysLabel, 4223},
+    ControlHint{e::kRemindMeLabel, 4222},
+    ControlHint{e::kNoticeLabel, 4221},
+    ControlHint{e::kInfoLabel, 4226},
     ControlHint{e::kLastName, 4201},
     ControlHint{e::kFamilyName, 4217},
     ControlHint{e::kPhone, 4202},
@@ -92,6 +109,8 @@ constexpr std::array kHints{
     ControlHint{e::kInfoUp, 4020},
     ControlHint{e::kInfoDown, 4020},
     ControlHint{e::kMembers, 4219},
+    ControlHint{e::kSharedWith, 4224},
+    ControlHint{e::kSharedWithLabel, 4225},
     ControlHint{e::kHolidays, 4220},
     ControlHint{e::kDelete, 4211},
     ControlHint{e::kAddMember, 4214},
@@ -138,8 +157,9 @@ bool blank(const std::string& text)
 
 CBookEditDlg::CBookEditDlg(CPlannerContext& context, CMainDialog* parent, Mode mode, CFamily& page, CPerson* person)
     : CMainDialog(&bookEditTemplate(), parent, true, &context), context_(context), pages_(context.model()),
-      reminders_(context.notes(), context.model().definitions, context.holidayDates()), mode_(mode), page_(&page),
-      person_(person), pageId_(page.id)
+      reminders_(context.notes(), context.model().definitions, context.holidayDates()),
+      shared_(context.model().people, context.notes(), reminders_), mode_(mode), page_(&page), person_(person),
+      pageId_(page.id)
 {
     setPictureId(kPicture);
     setHelpIndex(4);
@@ -204,6 +224,10 @@ void CBookEditDlg::setupControls()
     holidayList->setFont(CSharedFonts::font(CSharedFonts::kListBox));
     holidayList->setBackgroundColour(colours::kHolidayListBackground);
     holidays_ = std::make_unique<CPageHolidays>(*holidayList, context_.model().definitions, reminders_);
+    auto* sharedWith = controlAs<CPersonListBox>(e::kSharedWith);
+    sharedWith->setFont(CSharedFonts::font(CSharedFonts::kListBox));
+    spouse_ = std::make_unique<CPageSpouse>(*sharedWith, *control(e::kSharedWithLabel),
+                                            [this] { anniversaryChanged_ = true; });
     if (auto* members = controlAs<CPersonListBox>(e::kMembers)) {
         members->setFont(CSharedFonts::font(CSharedFonts::kListBox));
         members->setMarkStyle(COwnerDrawListBox::MarkStyle::Radio);
@@ -277,7 +301,7 @@ void CBookEditDlg::showSection(Section section)
             control(id)->hide();
         }
     }
-    for (const int id : {e::kInfoUp, e::kInfoDown}) {
+    for (const int id : {e::kInfoUp, e::kInfoDown, e::kSharedWithLabel, e::kSharedWith}) {
         control(id)->hide();
     }
     section_ = section;
@@ -321,6 +345,7 @@ void CBookEditDlg::loadDates(const CPerson& person)
                    birthday != nullptr ? birthday->noticeDays : CPageDate::kFewestNoticeDays + 6);
     anniversary_.load(person.anniversary, anniversary != nullptr && anniversary->remind == 1,
                       anniversary != nullptr ? anniversary->noticeDays : CPageDate::kFewestNoticeDays + 6);
+    spouse_->load(shared_.partner(person.id));
     birthdayChanged_ = anniversaryChanged_ = false;
     birthdayConfirmed_ = anniversaryConfirmed_ = false;
 }
@@ -352,6 +377,7 @@ void CBookEditDlg::showDate()
     for (const int id : {e::kNoticeDown, e::kNotice, e::kNoticeUp, e::kDaysBefore, e::kTheDate}) {
         control(id)->setVisible(date.entered() && date.remind());
     }
+    spouse_->show(section_ == Section::Anniversary && view_ == View::Member && date.entered(), *page_, *person_);
 }
 
 // The typed year, when a year is being entered: refused years leave 1960 in the field.
@@ -450,8 +476,13 @@ void CBookEditDlg::commitDate(CPerson& person, uint16_t definitionId, CPageDate&
         }
     }
     const uint32_t stored = date.storedDate();
-    (definitionId == CEvent::kBirthdayId ? person.birthday : person.anniversary) = stored;
-    reminders_.setDateNote(person.id, definitionId, stored, date.remind(), static_cast<uint16_t>(date.noticeDays()));
+    const auto notice = static_cast<uint16_t>(date.noticeDays());
+    if (definitionId == CEvent::kAnniversaryId) {
+        shared_.commit(person, stored, date.remind(), notice, spouse_->partner());
+    } else {
+        person.birthday = stored;
+        reminders_.setDateNote(person.id, definitionId, stored, date.remind(), notice);
+    }
     dateChanged = false;
 }
 

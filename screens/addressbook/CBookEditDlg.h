@@ -5,7 +5,9 @@
 #include "CPageDate.h"
 #include "CPageFields.h"
 #include "CPageHolidays.h"
+#include "CPageSpouse.h"
 #include "CPersonReminders.h"
+#include "CSharedAnniversary.h"
 
 #include <cstdint>
 #include <memory>
@@ -85,8 +87,10 @@ private:
     CPlannerContext& context_;
     CAddressBookPages pages_;
     CPersonReminders reminders_;
+    CSharedAnniversary shared_;
     CPageFields fields_{*this};
     std::unique_ptr<CPageHolidays> holidays_;
+    std::unique_ptr<CPageSpouse> spouse_;
     Mode mode_;
     CFamily* page_;
     CPerson* person_;

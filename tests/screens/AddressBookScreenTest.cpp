@@ -16,7 +16,9 @@
 #include "CSelectPeopleDlg.h"
 #include "CalendarIds.h"
 #include "CalendarModel.h"
+#include "ControlContent.h"
 #include "ControlIds.h"
+#include "ControlRoles.h"
 #include "NoteIds.h"
 #include "ScreenTestApp.h"
 #include "tests/support/FixedToday.h"
@@ -99,6 +101,14 @@ protected:
         EXPECT_TRUE(useModal<CBookEditDlg>(open, use));
         QTest::qWait(10);
         (void)index;
+    }
+
+    static void clickRow(CMainDialog& screen, int listId, int row)
+    {
+        auto* list = screen.controlAs<CPersonListBox>(listId);
+        ASSERT_TRUE(list->isVisible()) << listId;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        QTest::qWait(5);
     }
 
     static void clickLine(CBookIndexDlg& index, int line)
@@ -464,4 +474,88 @@ TEST_F(AddressBookScreenTest, GetExistingMovesAPersonInAndAFullFamilyRefusesMore
     ASSERT_NE(ray, nullptr);
     EXPECT_EQ(ray->familyId, stones.id);
     EXPECT_EQ(CAddressBookPages::memberCount(stones), 2);
+}
+
+// Bob marks Ann, his fellow family member, in "Anniversary shared with:": the calendar shows one
+// anniversary naming both, and the saved note names the two of them. An individual page has no
+// such list.
+TEST_F(AddressBookScreenTest, AnAnniversarySharedWithTheSpouseNamesBothOnTheCalendar)
+{
+    withIndex([&](CBookIndexDlg& index) {
+        withEditor(
+            index, [&] { click(index, x::kAddIndividual); },
+            [&](CBookEditDlg& page) {
+                click(page, e::kAnniversarySection);
+                click(page, e::kEnterDate);
+                EXPECT_FALSE(page.control(e::kSharedWith)->isVisible());
+                click(page, ids::kCancel);
+            });
+        withEditor(
+            index, [&] { click(index, x::kAddFamily); },
+            [&](CBookEditDlg& page) {
+                type(page, e::kFamilyName, "Smith");
+                for (const char* first : {"Ann", "Bob"}) {
+                    click(page, e::kAddMember);
+                    type(page, e::kFirstName, first);
+                }
+                EXPECT_FALSE(page.control(e::kSharedWith)->isVisible()) << "the birthday section has no spouse";
+                click(page, e::kAnniversarySection);
+                click(page, e::kEnterDate);
+                click(page, e::kYearKnown);
+                clickTimes(page, e::kMonthBack, 3);
+                clickTimes(page, e::kDayBack, 3);
+                type(page, e::kYear, "1980");
+                ASSERT_EQ(page.controlAs<CPersonListBox>(e::kSharedWith)->count(), 1) << "Bob's list shows Ann";
+                clickRow(page, e::kSharedWith, 0);
+                click(page, ids::kOk);
+            });
+        click(index, ids::kOk);
+    });
+    EXPECT_TRUE(shownMessages().empty());
+    const std::vector<std::string> twelfth = detailsOf(12);
+    EXPECT_TRUE(contains(twelfth, "Bob & Ann Smith - 25th Anniversary"));
+    EXPECT_EQ(std::count_if(twelfth.begin(), twelfth.end(),
+                            [](const std::string& row) { return row.find("Anniversary") != std::string::npos; }),
+              1);
+
+    const std::unique_ptr<CDataModel> saved = data.savedModel();
+    const CPerson* ann = saved->people.findByName("Ann", "Smith");
+    const CPerson* bob = saved->people.findByName("Bob", "Smith");
+    ASSERT_NE(ann, nullptr);
+    ASSERT_NE(bob, nullptr);
+    EXPECT_EQ(ann->anniversary, static_cast<uint32_t>(toJulian(3, 12, 1980)));
+    bool shared = false;
+    for (const auto& [id, note] : saved->notes.entries()) {
+        if (note->eventId == CEvent::kAnniversaryId) shared = note->people == CPersonIDArray{bob->id, ann->id};
+    }
+    EXPECT_TRUE(shared);
+}
+
+// Every label of the page editor has a hint of its own, saying what goes in the field below it.
+TEST_F(AddressBookScreenTest, ThePageLabelsHaveTheirOwnHints)
+{
+    const struct {
+        int label;
+        int hint;
+    } cases[] = {
+        {e::kFirstNameLabel, 4271},      {e::kLastNameLabel, 4270}, {e::kFamilyNameLabel, 4218},
+        {e::kPhoneLabel, 4269},          {e::kEmailLabel, 4268},    {e::kMailingNameLabel, 4267},
+        {e::kAltMailingNameLabel, 4216}, {e::kStreet1Label, 4266},  {e::kStreet2Label, 4265},
+        {e::kCityLabel, 4264},           {e::kStateLabel, 4263},    {e::kZipLabel, 4262},
+        {e::kCountryLabel, 4261},        {e::kHolidaysLabel, 4223}, {e::kRemindMeLabel, 4222},
+        {e::kNoticeLabel, 4221},         {e::kInfoLabel, 4226},     {e::kSharedWithLabel, 4225},
+    };
+    withIndex([&](CBookIndexDlg& index) {
+        withEditor(
+            index, [&] { click(index, x::kAddFamily); },
+            [&](CBookEditDlg& page) {
+                for (const auto& test : cases) {
+                    const auto* source = dynamic_cast<const HintSource*>(page.control(test.label));
+                    ASSERT_NE(source, nullptr) << test.label;
+                    EXPECT_EQ(source->hintId(), test.hint) << test.label;
+                    EXPECT_FALSE(stringText(test.hint).isEmpty()) << test.hint;
+                }
+                click(page, ids::kCancel);
+            });
+    });
 }

@@ -5,13 +5,16 @@
 #include "CHolidayCalendar.h"
 #include "CPageDate.h"
 #include "CPersonReminders.h"
+#include "CSharedAnniversary.h"
 #include "DefaultCatalogue.h"
 #include "HolidayTables.h"
 #include "PageText.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -230,4 +233,70 @@ TEST(AddressBookPages, AnIndividualMovedIntoAFamilyLeavesNoPageBehind)
     EXPECT_NE(family.members.lookup(ray.id), nullptr);
     EXPECT_NE(book.model.people.lookup(ray.id), nullptr);
     EXPECT_FALSE(book.pages.moveIntoFamily(family, ray));
+}
+
+// Committing a member's anniversary with the member who shares it: one note names both spouses
+// and follows the date; unmarking, another partner or no date undoes the sharing.
+TEST(SharedAnniversary, OneNoteNamesBothSpousesAndFollowsTheirChanges)
+{
+    struct Step {
+        char who;     // 'A'nn, 'B'ob or 'C'ora commits her or his anniversary
+        int day;      // day of June 1990, 0 none
+        char partner; // the member marked, '-' nobody
+    };
+    const struct {
+        const char* rule;
+        std::vector<Step> steps;
+        std::string notePeople; // people of each anniversary note in id order, notes split by '|'
+        std::string dated;      // the members whose records carry an anniversary
+    } cases[] = {
+        {"marking the spouse", {{'A', 10, 'B'}}, "AB", "AB"},
+        {"a new date keeps the sharing", {{'A', 10, 'B'}, {'A', 12, 'B'}}, "AB", "AB"},
+        {"unmarking undoes it", {{'A', 10, 'B'}, {'A', 10, '-'}}, "A", "A"},
+        {"removing the date removes it for both", {{'A', 10, 'B'}, {'A', 0, 'B'}}, "", ""},
+        {"the spouse's own note gives way", {{'B', 3, '-'}, {'A', 10, 'B'}}, "AB", "AB"},
+        {"the spouse's page keeps the one note", {{'A', 10, 'B'}, {'B', 12, 'A'}}, "AB", "AB"},
+        {"another partner releases the first", {{'A', 10, 'B'}, {'A', 10, 'C'}}, "AC", "AC"},
+        {"nobody marked leaves two notes", {{'A', 10, '-'}, {'B', 12, '-'}}, "A|B", "AB"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.rule);
+        Book book;
+        HolidayTables tables;
+        CHolidayCalendar dates(tables);
+        CPersonReminders reminders(book.model.notes, book.model.definitions, dates);
+        CSharedAnniversary shared(book.model.people, book.model.notes, reminders);
+        CFamily& family = *book.pages.addFamily();
+        std::map<char, CPerson*> members{{'-', nullptr}};
+        for (const char* first : {"Ann", "Bob", "Cora"}) {
+            CPerson* added = book.pages.addMember(family);
+            added->firstName = first;
+            members[first[0]] = added;
+        }
+        for (const Step& step : test.steps) {
+            const uint32_t jdn = step.day == 0 ? 0 : static_cast<uint32_t>(toJulian(6, step.day, 1990));
+            const CPerson* partner = members[step.partner];
+            shared.commit(*members[step.who], jdn, true, 7, partner != nullptr ? partner->id : kNoId);
+        }
+        const Step& last = test.steps.back();
+        if (last.day != 0) {
+            EXPECT_EQ(members[last.who]->anniversary, static_cast<uint32_t>(toJulian(6, last.day, 1990)));
+        }
+        std::string notePeople;
+        for (const auto& [id, note] : book.model.notes.entries()) {
+            if (note->eventId != CEvent::kAnniversaryId) continue;
+            if (!notePeople.empty()) notePeople += '|';
+            for (const uint16_t named : note->people) {
+                const CPerson* person = book.model.people.lookup(named);
+                notePeople += person->firstName[0];
+                EXPECT_EQ(person->anniversary, note->startDate) << "every spouse named carries the note's date";
+            }
+        }
+        EXPECT_EQ(notePeople, test.notePeople);
+        std::string dated;
+        for (const char letter : {'A', 'B', 'C'}) {
+            if (members[letter]->anniversary != 0) dated += letter;
+        }
+        EXPECT_EQ(dated, test.dated);
+    }
 }
