@@ -45,27 +45,6 @@ std::optional<std::string> fileAfterSwitch(int argc, const char* const* argv)
     return std::nullopt;
 }
 
-std::string_view switchOf(PlannerMode mode)
-{
-    switch (mode) {
-    case PlannerMode::Interactive:
-        return {};
-    case PlannerMode::CardProgram:
-        return "-m";
-    case PlannerMode::Reminder:
-        return "-r";
-    case PlannerMode::SilentReminder:
-        return "-s";
-    case PlannerMode::Import:
-        return "-i";
-    case PlannerMode::Export:
-        return "-e";
-    case PlannerMode::Prepare:
-        return "-x";
-    }
-    return {};
-}
-
 bool showsPlannerScreens(PlannerMode mode)
 {
     return mode != PlannerMode::Import && mode != PlannerMode::Export && mode != PlannerMode::Prepare;

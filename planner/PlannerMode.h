@@ -28,9 +28,6 @@ std::string commandLineOf(int argc, const char* const* argv);
 // or export, which then skips its file dialog. Nothing when no argument follows the switch.
 std::optional<std::string> fileAfterSwitch(int argc, const char* const* argv);
 
-// The switch that selects mode, for messages ("-r"); empty for the interactive mode.
-std::string_view switchOf(PlannerMode mode);
-
 // Whether the mode shows the planner's own screens, and so its own message box; the others
 // use the system message box.
 bool showsPlannerScreens(PlannerMode mode);

@@ -94,7 +94,7 @@ void startCardProgram(CMainDialog& screen)
     if (CApplicationActions* actions = CApplicationActions::installed()) {
         actions->startCardProgram(screen);
     } else {
-        ShowMessageText(&screen, QString::fromUtf8(CCommandTable::notAvailableText()), MessageStyle::kOk);
+        CCommandTable::showNotAvailable(screen, MessageStyle::kOk);
     }
 }
 
@@ -191,4 +191,9 @@ bool CCommandTable::dispatch(int commandId, CMainDialog& screen)
     default:
         return false;
     }
+}
+
+void CCommandTable::showNotAvailable(CMainDialog& screen, unsigned style)
+{
+    ShowMessageText(&screen, QStringLiteral("This part of Almanora is not available yet."), style);
 }

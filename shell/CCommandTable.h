@@ -15,6 +15,7 @@ public:
     // screen, else fallback.
     static CMainDialog& activeScreen(CMainDialog& fallback);
 
-    // The text every command of a part still to come shows.
-    static const char* notAvailableText() { return "This part of Almanora is not available yet."; }
+    // Tells the user, over screen, that the part a command or button leads to is still to come;
+    // style: the message box's buttons and icon.
+    static void showNotAvailable(CMainDialog& screen, unsigned style);
 };

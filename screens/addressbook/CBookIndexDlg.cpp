@@ -277,8 +277,7 @@ bool CBookIndexDlg::onCommand(int commandId)
         addFamily();
         return true;
     case x::kPrint:
-        ShowMessageText(this, QString::fromUtf8(CCommandTable::notAvailableText()),
-                        MessageStyle::kOk | MessageStyle::kIconInformation);
+        CCommandTable::showNotAvailable(*this, MessageStyle::kOk | MessageStyle::kIconInformation);
         return true;
     case ids::kOk:
     case ids::kCancel:

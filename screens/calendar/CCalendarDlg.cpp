@@ -525,8 +525,7 @@ void CCalendarDlg::openAddressBook()
 void CCalendarDlg::showNotAvailable()
 {
     unsetCursor();
-    ShowMessageText(this, QString::fromUtf8(CCommandTable::notAvailableText()),
-                    MessageStyle::kOk | MessageStyle::kIconInformation);
+    CCommandTable::showNotAvailable(*this, MessageStyle::kOk | MessageStyle::kIconInformation);
 }
 
 void CCalendarDlg::runDisplayOptions()

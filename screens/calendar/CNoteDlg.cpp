@@ -556,7 +556,7 @@ bool CNoteDlg::onCommand(int commandId)
         choosePeople();
         return true;
     case n::kPrint:
-        ShowMessageText(this, QString::fromUtf8(CCommandTable::notAvailableText()), MessageStyle::kOk);
+        CCommandTable::showNotAvailable(*this, MessageStyle::kOk);
         return true;
     default:
         return CMainDialog::onCommand(commandId);

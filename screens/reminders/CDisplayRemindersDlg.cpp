@@ -246,8 +246,7 @@ void CDisplayRemindersDlg::switchDontRemind()
 
 void CDisplayRemindersDlg::showNotAvailable()
 {
-    ShowMessageText(this, QString::fromUtf8(CCommandTable::notAvailableText()),
-                    MessageStyle::kOk | MessageStyle::kIconInformation);
+    CCommandTable::showNotAvailable(*this, MessageStyle::kOk | MessageStyle::kIconInformation);
 }
 
 void CDisplayRemindersDlg::done(int result)

@@ -71,6 +71,6 @@ TEST(PlannerMode, ScriptedRunsShowNoScreen)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(showsAnyScreen(c.mode, c.fileNamed, c.answersThemselves), c.showsScreens)
-            << switchOf(c.mode) << " " << c.fileNamed << c.answersThemselves;
+            << static_cast<int>(c.mode) << " " << c.fileNamed << c.answersThemselves;
     }
 }
